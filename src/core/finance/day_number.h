@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+// A date as a count of days: 0 is Saturday 1 January 1600, each following day adds one.
+// kNoDate (-1) means "no date" and propagates through the arithmetic below.
+// Valid years are 1600 to 3999 of the Gregorian calendar (with the extra rule that a
+// year divisible by 4000 is not a leap year).
+using TDayNumber = std::int32_t;
+
+inline constexpr TDayNumber kNoDate = -1;
+inline constexpr int kMinYear = 1600;
+inline constexpr int kMaxYear = 3999;
+// Julian Day Number of day 0; lets QDate::fromJulianDay / toJulianDay stand in for the
+// host's date type without this header knowing about Qt.
+inline constexpr std::int64_t kJulianDayOfDayZero = 2305448;
+
+// Days of the week as DayOfWeek returns them.
+enum TWeekday : int {
+    kSunday = 0,
+    kMonday = 1,
+    kTuesday = 2,
+    kWednesday = 3,
+    kThursday = 4,
+    kFriday = 5,
+    kSaturday = 6,
+    kNoWeekday = 7,  // the day of the week of kNoDate
+};
+
+bool IsLeapYear(int year);
+// 28..31; 0 for a month outside 1..12 or a year outside 1600..3999.
+int DaysInMonth(int month, int year);
+// 365 or 366; 0 for a year outside 1600..3999. The day count of "Actual/Actual".
+int DaysInYear(int year);
+// DaysInYear of the date's calendar year; 0 for kNoDate.
+int DaysInYearOf(TDayNumber date);
+
+// The day number, or kNoDate when the day, month or year is invalid.
+TDayNumber DMYToDate(int day, int month, int year);
+// The inverse; kNoDate (or any date out of range) gives 0, 0, 0.
+void DateToDMY(TDayNumber date, int& day, int& month, int& year);
+// 0 = Sunday .. 6 = Saturday; kNoWeekday for an invalid date.
+int DayOfWeek(TDayNumber date);
+
+// Adds days, months and years the way the payment calendar always has: a day above 28 is
+// cut to 28 and the excess is added back after the months and years, so 31 January plus
+// one month is 3 March (2 March in a leap year). kNoDate when the target is invalid.
+TDayNumber AddDMY(TDayNumber date, int days, int months, int years);
+// Months and years only; a day the target month lacks becomes its last day
+// (31 January plus one month is 28 or 29 February).
+TDayNumber AddMonthsClamped(TDayNumber date, int months, int years);
+// The difference in days, months and years between two dates (in either order). A date
+// on its month's last day counts as day 0 of the following month.
+void DateDiff(TDayNumber date1, TDayNumber date2, int& days, int& months, int& years);
+
+bool IsMonthEnd(TDayNumber date);
+TDayNumber EndOfMonth(TDayNumber date);
+TDayNumber FirstOfNextMonth(TDayNumber date);
+TDayNumber FirstOfPriorMonth(TDayNumber date);
+
+// A two-digit year typed by the user, resolved with the epoch 1980: 80..99 -> 1980..1999,
+// 00..79 -> 2000..2079. Years of 100 and above are returned unchanged.
+int ResolveTwoDigitYear(int year);
+
+// Conversion to and from a Julian Day Number (whole days), the form the host's date types
+// take. Out-of-range values give kNoDate / -1.
+std::int64_t DayNumberToJulianDay(TDayNumber date);
+TDayNumber JulianDayToDayNumber(std::int64_t julianDay);
+
+// Today's date from the program's one injectable clock (settings/today.h).
+TDayNumber TodayDayNumber();
+
+}  // namespace qv
