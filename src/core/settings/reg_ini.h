@@ -11,7 +11,7 @@ namespace qv {
 // path below the root, then read (with a default) or write named values of
 // that subkey. Several cursors may share one store.
 class TStRegIni {
-public:
+  public:
     explicit TStRegIni(SettingsStore& store);
     virtual ~TStRegIni() = default;
 
@@ -38,7 +38,7 @@ public:
 
     SettingsStore& Store() { return store_; }
 
-private:
+  private:
     const SettingsValue* Find(const std::string& name) const;
     void Put(const std::string& name, SettingsValue value);
 

@@ -32,7 +32,7 @@ struct SettingsKey {
 // one JSON file, rewritten atomically (temporary file, flush, rename) after
 // every change unless a DeferredSave is alive.
 class SettingsStore {
-public:
+  public:
     // An in-memory store with no file (tests, or a store that could not be
     // placed anywhere).
     SettingsStore();
@@ -57,17 +57,17 @@ public:
     void Changed();
 
     class DeferredSave {
-    public:
+      public:
         explicit DeferredSave(SettingsStore& store);
         ~DeferredSave();
         DeferredSave(const DeferredSave&) = delete;
         DeferredSave& operator=(const DeferredSave&) = delete;
 
-    private:
+      private:
         SettingsStore& store_;
     };
 
-private:
+  private:
     void Load();
 
     std::filesystem::path file_;
