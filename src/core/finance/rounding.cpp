@@ -1,0 +1,95 @@
+#include "finance/rounding.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "finance/finance_errors.h"
+#include "finance/money.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kSignificantDigits = 18;
+// A dropped part this close below one half of the last kept unit is a tie written in binary.
+constexpr long double kHalfUnitSlack = 1e-9L;
+
+// Adds one to the decimal digit string at position `last`, carrying leftwards; returns false
+// when the carry runs off the front (all nines).
+bool IncrementDigits(std::string& digits, int last) {
+    for (int k = last; k >= 0; --k) {
+        if (digits[k] != '9') {
+            ++digits[k];
+            return true;
+        }
+        digits[k] = '0';
+    }
+    return false;
+}
+
+}  // namespace
+
+long double RoundDecimalText(int decimals, long double x) {
+    if (!std::isfinite(x)) {
+        RaiseFinanceError(401);
+    }
+    if (x == 0.0L) {
+        return 0.0L;
+    }
+    // "d.ddddddddddddddddde+XX": the 18 significant digits and the decimal exponent.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, std::fabs(x));
+    std::string digits;
+    digits += text[0];
+    digits.append(text + 2, kSignificantDigits - 1);
+    int exponent = std::atoi(text + kSignificantDigits + 2);
+
+    // Digits kept: those up to `decimals` places after the point.
+    const int kept = exponent + 1 + decimals;
+    if (kept < 0) {
+        return 0.0L;
+    }
+    if (kept < kSignificantDigits) {
+        const bool roundUp = digits[kept] >= '5';
+        digits.resize(kept);
+        if (roundUp) {
+            if (kept == 0 || !IncrementDigits(digits, kept - 1)) {
+                digits.insert(digits.begin(), '1');
+                ++exponent;
+            }
+        }
+    }
+    if (digits.empty()) {
+        return 0.0L;
+    }
+    const std::string rounded =
+        (x < 0 ? "-0." : "0.") + digits + "e" + std::to_string(exponent + 1);
+    char* end = nullptr;
+    const long double value = std::strtold(rounded.c_str(), &end);
+    if (end != rounded.c_str() + rounded.size() || !std::isfinite(value)) {
+        RaiseFinanceError(401);
+    }
+    return value;
+}
+
+long double RoundDigits(int k, bool roundHalfEven, long double x) {
+    if (!std::isfinite(x)) {
+        RaiseFinanceError(401);
+    }
+    const long double scale = std::pow(10.0L, static_cast<long double>(k));
+    const long double whole = k > 0 ? std::trunc(x) : 0.0L;
+    const long double y = (x - whole) * scale;
+    if (roundHalfEven) {
+        return whole + RoundHalfEven(y) / scale;
+    }
+    const long double kept = std::trunc(y);
+    const long double dropped = y - kept;
+    if (std::fabs(dropped) < 0.5L - kHalfUnitSlack) {
+        return whole + kept / scale;
+    }
+    return whole + (dropped > 0 ? kept + 1.0L : kept - 1.0L) / scale;
+}
+
+}  // namespace qv

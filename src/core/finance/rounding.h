@@ -1,0 +1,16 @@
+#pragma once
+
+namespace qv {
+
+// Rounds x to `decimals` decimals the way its fixed-point text would show it: half away from
+// zero, decided on the value's 18-significant-digit decimal expansion. Raises finance error 401
+// when x has no such text (NaN or infinity).
+long double RoundDecimalText(int decimals, long double x);
+
+// Rounds x to k decimals. With roundHalfEven the tie goes to the even neighbour; otherwise a
+// dropped part of at least half a unit of the last kept decimal (allowing 1e-9 of a unit for
+// binary representation, so 1.005 counts as a tie) rounds away from zero. Raises finance error
+// 401 when x is NaN or infinite.
+long double RoundDigits(int k, bool roundHalfEven, long double x);
+
+}  // namespace qv
