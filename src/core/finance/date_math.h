@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "finance/day_number.h"
+
+namespace qv {
+
+// Payment period codes (the payment-period combo index plus one).
+enum TPaymentPeriod : int {
+    kPeriodDaily = 1,
+    kPeriodWeekly = 2,
+    kPeriodBiWeekly = 3,
+    kPeriodTwiceMonthly = 4,
+    kPeriodEvery4Weeks = 5,
+    kPeriodMonthly = 6,
+    kPeriodBiMonthly = 7,
+    kPeriodQuarterly = 8,
+    kPeriodSemiannually = 9,
+    kPeriodAnnually = 10,
+};
+
+// Weekend adjustment methods (item index of "Weekend Adjustment Method?:").
+enum TWeekendMethod : int {
+    kWeekendNoAdjustment = 0,
+    kWeekendClosestDay = 1,
+    kWeekendForceFriday = 2,
+    kWeekendForceMonday = 3,
+};
+
+// Twice-monthly day pairs (item index of "Twice Monthly Days?:"): 0 "1st & 15th",
+// 1 "1st & 16th", 2 "15th & Last Day", 3..7 the 1st and 3rd Monday..Friday,
+// 8..12 the 2nd and 4th Monday..Friday.
+inline constexpr int kPairFirstAnd15th = 0;
+inline constexpr int kPairFirstAnd16th = 1;
+inline constexpr int kPair15thAndLastDay = 2;
+
+// Turns a payment period code into payment dates. One object serves one schedule at a
+// time: DayToKeep and LastMonth carry from one NextPaymentDate call to the next, and the
+// four counters hold the measure of the last OddPeriods call.
+class TcalcDateMath {
+  public:
+    // The day of the month that monthly-and-longer stepping keeps, and the month (1..12)
+    // of the last date NextPaymentDate produced before any weekend shift. A schedule sets
+    // both from its first payment date with Anchor before stepping.
+    int DayToKeep() const { return dayToKeep_; }
+    int LastMonth() const { return lastMonth_; }
+    void SetDayToKeep(int day) { dayToKeep_ = day; }
+    void SetLastMonth(int month) { lastMonth_ = month; }
+    void Anchor(TDayNumber firstPaymentDate);
+
+    // Results of the last OddPeriods call.
+    int TotalDays() const { return totalDays_; }
+    int DaysBeforeFirstPeriod() const { return daysBeforeFirstPeriod_; }
+    int OddDays() const { return oddDays_; }
+    int WholePeriods() const { return wholePeriods_; }
+
+    TDayNumber NextPaymentDate(int code, TDayNumber prev, int weekend, int pair);
+    // The step used when payments fall on month ends.
+    TDayNumber NextMonthEndPaymentDate(int code, TDayNumber prev, int weekend, int pair) const;
+    TDayNumber PriorPaymentDate(int code, TDayNumber date, int weekend, int pair) const;
+    // The neighbouring date of the twice-monthly day pair, not itself moved off a weekend.
+    TDayNumber TwiceMonthlyDate(bool forward, TDayNumber date, int weekend, int pair) const;
+    // Saturday and Sunday moved by the method; any other day (or method 0) unchanged.
+    static TDayNumber AdjustForWeekend(TDayNumber date, int weekend);
+
+    // The number of payment periods from origination to the first payment, and the four
+    // counters. Zero (counters 0) when the dates are equal, out of order or invalid.
+    long double OddPeriods(TDayNumber orig, TDayNumber first, int code);
+
+    // "7/12", "12/03": the period, a slash and the year of at least two digits; 8 characters
+    // at most.
+    static std::string PeriodLabel(int period, int year);
+
+  private:
+    int dayToKeep_ = 1;
+    int lastMonth_ = 0;
+    int totalDays_ = 0;
+    int daysBeforeFirstPeriod_ = 0;
+    int oddDays_ = 0;
+    int wholePeriods_ = 0;
+};
+
+}  // namespace qv
