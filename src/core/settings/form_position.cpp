@@ -1,0 +1,14 @@
+#include "settings/form_position.h"
+
+namespace qv {
+
+void SaveFormPosition(TStRegIni& regIni, FormPosition position) {
+    regIni.WriteInteger("Left", position.left < 0 ? 1 : position.left);
+    regIni.WriteInteger("Top", position.top < 0 ? 1 : position.top);
+}
+
+FormPosition RestoreFormPosition(const TStRegIni& regIni, FormPosition current) {
+    return {regIni.ReadInteger("Left", current.left), regIni.ReadInteger("Top", current.top)};
+}
+
+}  // namespace qv
