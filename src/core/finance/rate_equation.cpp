@@ -1,0 +1,193 @@
+#include "finance/rate_equation.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "finance/finance_errors.h"
+#include "finance/frequency_tables.h"
+#include "finance/power.h"
+
+namespace qv {
+
+namespace {
+
+bool IsOrdinaryBasis(int basis) {
+    return basis == kBasisOrdinary || basis == kBasisOrdinary365 || basis == kBasisOrdinary360;
+}
+
+bool IsActualDayBasis(int basis) {
+    return basis == kBasisActual360 || basis == kBasisActual365;
+}
+
+// A rate of -100% per period or below wipes out the principal; the power behind it gives NaN or
+// infinity.
+long double Usable(long double rate, long double from) {
+    if (!std::isfinite(rate)) {
+        RaiseLoanError(from > 0 ? 704 : 705);
+    }
+    if (rate <= -1.0L) {
+        RaiseLoanError(705);
+    }
+    return rate;
+}
+
+int CalendarYearDays(TDayNumber date) {
+    const int days = DaysInYearOf(date);
+    if (days == 0) {
+        throw std::invalid_argument("Actual/Actual rate needs a valid date");
+    }
+    return days;
+}
+
+}  // namespace
+
+long double TequRate::ConvertNominalRate(int periodsPerYear, int compoundingsPerYear,
+                                         long double nominal) {
+    long double converted = nominal;
+    if (compoundingsPerYear == kContinuousPerYear) {
+        converted = std::expm1(nominal);
+    } else if (compoundingsPerYear != kSimplePerYear) {
+        const long double m = compoundingsPerYear;
+        const long double a = periodsPerYear;
+        converted = a * (TequPower::Power(m / a, 1.0L + nominal / m) - 1.0L);
+    }
+    if (!std::isfinite(converted)) {
+        RaiseLoanError(nominal > 0 ? 704 : 705);
+    }
+    return converted;
+}
+
+long double TequRate::NominalFromPeriodic(int periodsPerYear, int compoundingsPerYear,
+                                          long double x) {
+    long double nominal = x;
+    if (compoundingsPerYear == kContinuousPerYear) {
+        nominal = std::log1p(x);
+    } else if (compoundingsPerYear != kSimplePerYear) {
+        const long double m = compoundingsPerYear;
+        const long double a = periodsPerYear;
+        nominal = m * (TequPower::Power(a / m, 1.0L + x / a) - 1.0L);
+    }
+    if (!std::isfinite(nominal)) {
+        RaiseLoanError(x > 0 ? 704 : 705);
+    }
+    return nominal;
+}
+
+long double TequRate::SimplePeriodicRate(int frequency, int basis, long double rate) {
+    DaysInYear = basis == kBasisActualActual ? 365 : BasisDaysPerYear(basis);
+    if (basis == kBasisOrdinary) {
+        return rate / PaymentsPerYear(frequency);
+    }
+    if (IsOrdinaryBasis(basis)) {
+        return rate / DaysInYear * DaysPerPeriod(frequency);
+    }
+    if (IsActualDayBasis(basis)) {
+        return rate / DaysInYear;
+    }
+    return rate;
+}
+
+long double TequRate::PeriodicRate(int frequency, int compounding, int basis, long double rate) {
+    DaysInYear = BasisDaysPerYear(basis);
+    const int p = PaymentsPerYear(frequency);
+    const int d = DaysPerPeriod(frequency);
+    const int m = CompoundingsPerYear(compounding);
+    if (compounding == kCompoundSimple) {
+        return Usable(SimplePeriodicRate(frequency, basis, rate), rate);
+    }
+    if (compounding == kCompoundContinuous) {
+        if (basis == kBasisOrdinary) {
+            return Usable(std::expm1(rate / p), rate);
+        }
+        if (IsOrdinaryBasis(basis)) {
+            return Usable(std::expm1(rate / DaysInYear * d), rate);
+        }
+        if (IsActualDayBasis(basis)) {
+            return Usable(std::expm1(rate / DaysInYear), rate);
+        }
+        return Usable(ConvertNominalRate(DaysInYear, m, rate), rate);
+    }
+    const long double converted =
+        ConvertNominalRate(IsOrdinaryBasis(basis) ? p : DaysInYear, m, rate);
+    if (basis == kBasisOrdinary) {
+        return Usable(converted / p, rate);
+    }
+    if (IsOrdinaryBasis(basis)) {
+        return Usable(converted / DaysInYear * d, rate);
+    }
+    if (IsActualDayBasis(basis)) {
+        return Usable(converted / DaysInYear, rate);
+    }
+    return Usable(converted, rate);
+}
+
+long double TequRate::PeriodicRateForDate(int frequency, int compounding, TDayNumber date,
+                                          int basis, long double rate) {
+    if (basis != kBasisActualActual) {
+        return PeriodicRate(frequency, compounding, basis, rate);
+    }
+    DaysInYear = CalendarYearDays(date);
+    if (compounding == kCompoundContinuous) {
+        return Usable(std::expm1(rate / DaysInYear), rate);
+    }
+    if (compounding == kCompoundSimple) {
+        return Usable(rate / DaysInYear, rate);
+    }
+    return Usable(
+        ConvertNominalRate(DaysInYear, CompoundingsPerYear(compounding), rate) / DaysInYear, rate);
+}
+
+long double TequRate::AnnualRateFromPeriodic(int frequency, int compounding, int basis,
+                                             long double periodic) {
+    // Undo the division PeriodicRate ends with, then the compounding conversion.
+    const long double p = PaymentsPerYear(frequency);
+    long double scale = 1.0L;
+    if (compounding == kCompoundSimple) {
+        SimplePeriodicRate(frequency, basis, 0.0L);
+    } else {
+        DaysInYear = BasisDaysPerYear(basis);
+    }
+    if (basis == kBasisOrdinary) {
+        scale = p;
+    } else if (IsOrdinaryBasis(basis)) {
+        scale = static_cast<long double>(DaysInYear) / DaysPerPeriod(frequency);
+    } else if (IsActualDayBasis(basis)) {
+        scale = DaysInYear;
+    }
+    if (compounding == kCompoundContinuous) {
+        Usable(periodic, periodic);
+        return scale * std::log1p(periodic);
+    }
+    if (compounding == kCompoundSimple) {
+        return scale * periodic;
+    }
+    const int a = IsOrdinaryBasis(basis) ? PaymentsPerYear(frequency) : DaysInYear;
+    return NominalFromPeriodic(a, CompoundingsPerYear(compounding), scale * periodic);
+}
+
+long double TequRate::PeriodsToYears(long double count, int frequency, int basis) {
+    switch (basis) {
+        case kBasisOrdinary:
+            return count / PaymentsPerYear(frequency);
+        case kBasisOrdinary365:
+            return count * DaysPerPeriod(frequency) / 365.0L;
+        case kBasisOrdinary360:
+            return count * DaysPerPeriod(frequency) / 360.0L;
+        case kBasisActual360:
+            return count / 360.0L;
+        case kBasisActual365:
+            return count / 365.0L;
+        default:
+            return -1.0L;
+    }
+}
+
+long double TequRate::PeriodsToYearsForDate(long double count, int frequency, TDayNumber date,
+                                            int basis) {
+    if (basis != kBasisActualActual) {
+        return PeriodsToYears(count, frequency, basis);
+    }
+    return count / CalendarYearDays(date);
+}
+
+}  // namespace qv

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "finance/frequency_tables.h"
+#include "finance/loan_rate_conversion.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMonthly = 6;
+constexpr int kWeekly = 2;
+
+TEST(LoanRateConversionTest, SimpleCompoundingIsCompoundingWithThePayments) {
+    TequRate rates;
+    EXPECT_EQ(LoanCompounding(kWeekly, kCompoundSimple), 2);
+    EXPECT_EQ(LoanCompounding(kWeekly, kCompoundContinuous), kCompoundContinuous);
+    EXPECT_EQ(LoanPeriodicRate(rates, kWeekly, kCompoundSimple, kBasisOrdinary, 5.2f),
+              rates.PeriodicRate(kWeekly, 2, kBasisOrdinary, 5.2f / 100.0L));
+    EXPECT_NEAR(LoanPeriodicRate(rates, kMonthly, kCompoundSimple, kBasisOrdinary, 12.0f), 0.01L,
+                1e-18L);
+}
+
+TEST(LoanRateConversionTest, TheRateIsTakenAsTheCalculatorHoldsItInSinglePrecision) {
+    TequRate rates;
+    const long double periodic = LoanPeriodicRate(rates, kMonthly, 6, kBasisOrdinary, 7.3f);
+    EXPECT_NEAR(periodic, static_cast<long double>(7.3f) / 100 / 12, 1e-18L);
+    EXPECT_GT(std::fabs(periodic - 0.073L / 12), 1e-11L);
+}
+
+TEST(LoanRateConversionTest, AnnualPercentFromASolvedPeriodicRate) {
+    TequRate rates;
+    EXPECT_NEAR(LoanAnnualPercent(rates, kMonthly, 6, kBasisOrdinary, 0.01L), 12.0L, 1e-15L);
+    EXPECT_NEAR(
+        LoanAnnualPercent(rates, kMonthly, 9, kBasisOrdinary, std::pow(1.03L, 1.0L / 6) - 1), 6.0L,
+        1e-15L);
+    EXPECT_NEAR(LoanAnnualPercent(rates, kMonthly, kCompoundContinuous, kBasisOrdinary, 0.01L),
+                12 * std::log(1.01L) * 100, 1e-15L);
+    EXPECT_NEAR(LoanAnnualPercent(rates, kMonthly, kCompoundSimple, kBasisOrdinary, 0.01L), 12.0L,
+                1e-15L);
+}
+
+}  // namespace
+}  // namespace qv
