@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+
+#include "finance/future_value.h"
+#include "finance/money.h"
+
+namespace qv {
+
+enum TPaymentMethod : std::uint8_t { kPaymentArrears = 0, kPaymentAdvance = 1 };
+
+enum TAmortMethod : std::uint8_t {
+    kAmortNormal = 0,
+    kAmortCanadian = 1,
+    kAmortFixedPrincipal = 2,
+    kAmortInterestOnly = 3,
+    kAmortNoInterest = 4,
+    kAmortRuleOf78 = 5,
+};
+
+enum TLoanUnknown : std::uint8_t {
+    kUnknownNone = 0,
+    kUnknownAmount = 1,
+    kUnknownTerm = 2,
+    kUnknownRate = 3,
+    kUnknownPayment = 4,
+};
+
+// The four-unknown loan equation: amount, number of payments, periodic rate and
+// payment. The one input left at zero is solved; Canadian and Rule of 78's
+// loans use the Normal formulas.
+//
+// Errors (ELoanException unless noted): 701 unknown method, 702 infinite term,
+// 705 a periodic rate of -100% or less, 706 rate not found, 707 rate not
+// solvable for the method, 708 more than one unknown, 709 nothing to solve, 712
+// a negative number of payments, 713 amount not solvable for Fixed Principal;
+// finance errors 401 for a figure too large to hold, 404 for a zero term and
+// 407 for an Interest Only amount at a zero rate. After an error the inputs are
+// kept and the next getter tries again.
+class TequLoan {
+  public:
+    virtual ~TequLoan() = default;
+
+    // Stores the inputs and returns the unknown it will solve (TLoanUnknown).
+    int Setup(int numPayments, int paymentMethod, int amortMethod, Money payment,
+              double periodicRate, Money pv);
+    void Calculate();
+
+    Money GetPV();
+    int GetNumPayments();
+    // The solved number of payments may be fractional; GetNumPayments rounds it.
+    double GetTerm();
+    double GetRate();
+    Money GetPayment();
+    Money GetInterest();
+    int GetUnknown() const { return Unknown; }
+
+    void SetNumPayments(int n);
+    void SetPV(Money amount);
+
+    static Money PaymentArrears(double n, int method, long double rate, Money pv);
+    static Money PaymentAdvance(double n, int method, long double rate, Money pv);
+    static Money PVArrears(double n, int method, Money payment, long double rate);
+    static Money PVAdvance(double n, int method, Money payment, long double rate);
+    static double TermArrears(int method, Money payment, long double rate, Money pv);
+    static double TermAdvance(int method, Money payment, long double rate, Money pv);
+    // The periodic rate at which the future value of pv and n payments of pmt
+    // (signs as cash flows) reaches `target`, in advance when adv is 1.
+    double SolveRate(int n, int adv, double guess, long double target, long double pv,
+                     long double pmt);
+    // The Normal payment in arrears for inputs that are all zero or above; loan
+    // error 703 otherwise.
+    static Money CheckedPayment(double n, long double rate, Money pv);
+
+  protected:
+    Money PV;
+    double Rate = 0.0;
+    double Term = 0.0;
+    std::int32_t NumPayments = 0;
+    Money Payment;
+    std::uint8_t PaymentMethod = kPaymentArrears;
+    std::uint8_t AmortMethod = kAmortNormal;
+    Money Interest;
+    std::uint8_t Unknown = kUnknownNone;
+    bool Calculated = false;
+    TequFV FV;
+
+  private:
+    double SolveLoanRate();
+    void EnsureCalculated();
+};
+
+}  // namespace qv
