@@ -32,8 +32,7 @@ void RequireTerm(double n) {
     }
 }
 
-// The closed forms are written for a rate above -100%; at or below it the
-// powers blow up.
+// The closed forms are written for a rate above -100%; at or below it the powers blow up.
 void RequireRateAboveMinusOne(long double rate) {
     if (!(rate > -1.0L)) {
         RaiseLoanError(705);
@@ -50,8 +49,8 @@ long double AnnuityFactor(long double n, long double i) {
     return discount / i;
 }
 
-// A of the advance forms: the annuity factor of the n - 1 payments after the
-// first, held to four decimals.
+// A of the advance forms: the annuity factor of the n - 1 payments after the first, held to
+// four decimals.
 long double AdvanceFactor(long double n, long double i) {
     return Money::FromReal(AnnuityFactor(n - 1.0L, i)).ToReal();
 }
@@ -86,8 +85,7 @@ double PrincipalOnlyTerm(Money payment, Money pv) {
     return CheckedTerm(pv.ToReal() / payment.ToReal());
 }
 
-// Level payments must exceed one period's interest, or the loan is never
-// repaid.
+// Level payments must exceed one period's interest, or the loan is never repaid.
 void RequirePaymentAboveInterest(Money payment, long double rate, Money pv) {
     if (!(payment.ToReal() > rate * pv.ToReal()) || payment.IsZero()) {
         RaiseLoanError(702);
@@ -182,9 +180,8 @@ double TequLoan::SolveLoanRate() {
     if (IsLevelPayment(AmortMethod)) {
         return SolveRate(NumPayments, PaymentMethod, 0.1, 0.0L, PV.ToReal(), -Payment.ToReal());
     }
-    // An interest-only payment in arrears is exactly one period's interest; in
-    // advance, and for the methods whose payment does not depend on the rate,
-    // there is nothing to solve.
+    // An interest-only payment in arrears is exactly one period's interest; in advance, and for
+    // the methods whose payment does not depend on the rate, there is nothing to solve.
     if (AmortMethod == kAmortInterestOnly && PaymentMethod == kPaymentArrears) {
         return static_cast<double>(Payment.ToReal() / PV.ToReal());
     }
@@ -263,8 +260,7 @@ Money TequLoan::PaymentAdvance(double n, int method, long double rate, Money pv)
     if (IsLevelPayment(method)) {
         payment = pv.ToReal() / (1.0L + AdvanceFactor(n, rate));
     } else if (method == kAmortInterestOnly) {
-        // Paid at the start of each period, the interest is still one period's
-        // worth.
+        // Paid at the start of each period, the interest is still one period's worth.
         payment = pv.ToReal() * rate;
     }
     return RoundedToCents(payment);

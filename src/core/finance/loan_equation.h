@@ -26,16 +26,14 @@ enum TLoanUnknown : std::uint8_t {
     kUnknownPayment = 4,
 };
 
-// The four-unknown loan equation: amount, number of payments, periodic rate and
-// payment. The one input left at zero is solved; Canadian and Rule of 78's
-// loans use the Normal formulas.
+// The four-unknown loan equation: amount, number of payments, periodic rate and payment. The
+// one input left at zero is solved; Canadian and Rule of 78's loans use the Normal formulas.
 //
-// Errors (ELoanException unless noted): 701 unknown method, 702 infinite term,
-// 705 a periodic rate of -100% or less, 706 rate not found, 707 rate not
-// solvable for the method, 708 more than one unknown, 709 nothing to solve, 712
-// a negative number of payments, 713 amount not solvable for Fixed Principal;
-// finance errors 401 for a figure too large to hold, 404 for a zero term and
-// 407 for an Interest Only amount at a zero rate. After an error the inputs are
+// Errors (ELoanException unless noted): 701 unknown method, 702 infinite term, 705 a periodic
+// rate of -100% or less, 706 rate not found, 707 rate not solvable for the method, 708 more
+// than one unknown, 709 nothing to solve, 712 a negative number of payments, 713 amount not
+// solvable for Fixed Principal; finance errors 401 for a figure too large to hold, 404 for a
+// zero term and 407 for an Interest Only amount at a zero rate. After an error the inputs are
 // kept and the next getter tries again.
 class TequLoan {
   public:
@@ -64,12 +62,12 @@ class TequLoan {
     static Money PVAdvance(double n, int method, Money payment, long double rate);
     static double TermArrears(int method, Money payment, long double rate, Money pv);
     static double TermAdvance(int method, Money payment, long double rate, Money pv);
-    // The periodic rate at which the future value of pv and n payments of pmt
-    // (signs as cash flows) reaches `target`, in advance when adv is 1.
+    // The periodic rate at which the future value of pv and n payments of pmt (signs as cash
+    // flows) reaches `target`, in advance when adv is 1.
     double SolveRate(int n, int adv, double guess, long double target, long double pv,
                      long double pmt);
-    // The Normal payment in arrears for inputs that are all zero or above; loan
-    // error 703 otherwise.
+    // The Normal payment in arrears for inputs that are all zero or above; loan error 703
+    // otherwise.
     static Money CheckedPayment(double n, long double rate, Money pv);
 
   protected:
