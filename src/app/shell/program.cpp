@@ -1,17 +1,34 @@
 #include "shell/program.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "settings/reg_ini_ex.h"
+#include "shell/app_objects.h"
+#include "shell/message_box.h"
+#include "shell/product_texts.h"
+#include "shell/start_up_form.h"
 
 namespace qv {
 
+void RunSession() {
+    ApplicationObjects objects;
+    if (const QString problem = objects.LoadProblem(); !problem.isEmpty()) {
+        ShowMessage(nullptr, QMessageBox::Warning, problem);
+    }
+    {
+        TfrmMain frmMain;
+        frmMain.Run();
+    }
+    objects.RegIni().EndRun();
+}
+
 int RunProgram(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Quorvant!, The Complete Loan Solution");
-    QMainWindow window;
-    window.setWindowTitle(QApplication::applicationName());
-    window.show();
-    return QApplication::exec();
+    QApplication::setApplicationName(kStartupTitle);
+    // The run ends when the main window closes, whatever else is still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    RunSession();
+    return 0;
 }
 
 }  // namespace qv

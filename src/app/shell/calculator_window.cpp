@@ -1,0 +1,96 @@
+#include "shell/calculator_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <string>
+
+#include "settings/global_value_names.h"
+#include "settings/reg_ini_ex.h"
+#include "shell/app_objects.h"
+#include "shell/window_position.h"
+
+namespace qv {
+
+CalculatorWindow::CalculatorWindow(const QString& name, QWidget* owner, const QString& captionStem)
+    : QWidget(owner, Qt::Window),
+      name_(name),
+      captionStem_(captionStem.isEmpty() ? name : captionStem) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetInstance(1);
+    // A new window starts where copy 1 was left, whatever the restore flag.
+    RestorePosition();
+
+    auto& regIni = AppObjects().RegIni();
+    regIni.SetCurrentSubKey(TStRegIniEx::MainKey + "\\" + name_.toStdString());
+    regIni.WriteInteger(kValueRunTimes, regIni.ReadInteger(kValueRunTimes, 0) + 1);
+}
+
+void CalculatorWindow::InitCalculator(int number, CalculatorSlot& slot,
+                                      const CalculatorFlags& flags) {
+    slot_ = &slot;
+    flags_ = flags;
+    SetInstance(number);
+    if (flags_.restorePositions) {
+        RestorePosition();
+    }
+    show();
+}
+
+void CalculatorWindow::AddToWindowsMenu(QMenu* menu) {
+    menu_ = menu;
+    menuItem_ = new QAction(windowTitle(), menu);
+    connect(menuItem_, &QAction::triggered, this, &CalculatorWindow::WindowsMenuItemClick);
+    menu->addAction(menuItem_);
+}
+
+void CalculatorWindow::WindowsMenuItemClick() {
+    if (isMinimized()) {
+        showNormal();
+    }
+    raise();
+    activateWindow();
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    if (flags_.savePositions) {
+        SaveWindowPosition(*this, PositionSubkey());
+    }
+    if (slot_ != nullptr && *slot_ == this) {
+        *slot_ = nullptr;
+    }
+    slot_ = nullptr;
+    if (menuItem_ != nullptr) {
+        if (menu_ != nullptr) {
+            menu_->removeAction(menuItem_);
+        }
+        delete menuItem_;
+    }
+    event->accept();
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CalculatorWindow::SetInstance(int number) {
+    instance_ = number;
+    setWindowTitle(captionStem_ + ' ' + QString::number(number));
+}
+
+// Positions live under the calculator name and the instance number, the
+// subkeys made at program start, even where the caption stem differs.
+std::string CalculatorWindow::PositionSubkey() const {
+    return TStRegIniEx::MainKey + "\\" + name_.toStdString() + ' ' + std::to_string(instance_);
+}
+
+void CalculatorWindow::RestorePosition() {
+    RestoreWindowPosition(*this, PositionSubkey());
+}
+
+}  // namespace qv
