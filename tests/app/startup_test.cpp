@@ -1,0 +1,169 @@
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <optional>
+
+#include "app/shell_fixture.h"
+#include "settings/global_value_names.h"
+#include "settings/reg_ini.h"
+#include "settings/settings_store.h"
+#include "settings/today.h"
+#include "shell/program.h"
+#include "shell/start_up_form.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Counts the top-level widgets of a given name that are shown.
+class ShowCounter : public QObject {
+  public:
+    explicit ShowCounter(QString objectName) : objectName_(std::move(objectName)) {
+        qApp->installEventFilter(this);
+    }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    int shown = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->objectName() == objectName_) {
+            ++shown;
+        }
+        return false;
+    }
+
+  private:
+    QString objectName_;
+};
+
+// Plays the user of one run: dismisses the tip of the day if it comes, then
+// closes the main window.
+class QuittingUser {
+  public:
+    QuittingUser() {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* tips = FindTopLevel(QStringLiteral("TipDialog"))) {
+                ++tipsSeen;
+                tips->close();
+                return;
+            }
+            QWidget* main = FindTopLevel(QStringLiteral("frmQuorvantMain"));
+            // Give the first activation time to bring the tips.
+            if (main != nullptr && (tipsSeen > 0 || clock_.elapsed() > 500)) {
+                main->close();
+            }
+        });
+        timer_.start(20);
+    }
+    int tipsSeen = 0;
+
+  private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
+
+struct StoredMainValues {
+    int runTimes;
+    std::string firstRunDate;
+};
+
+StoredMainValues ReadStored() {
+    SettingsStore store(SettingsFilePath());
+    TStRegIni regIni(store);
+    regIni.SetCurrentSubKey("Software\\Velmora Software\\Quorvant! v3.0");
+    return {regIni.ReadInteger(kValueRunTimes, -1), regIni.ReadString(kValueFirstRunDate, "")};
+}
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanCyclesCountRuns() {
+        TemporaryFolders folders;
+        {
+            ScopedToday today({2026, 12, 13});
+            ShowCounter progress(QStringLiteral("frmProgress"));
+            QuittingUser user;
+            RunSession();
+            QCOMPARE(progress.shown, 1);
+            QCOMPARE(user.tipsSeen, 1);
+        }
+        StoredMainValues stored = ReadStored();
+        QCOMPARE(stored.runTimes, 1);
+        QCOMPARE(stored.firstRunDate, std::string("12/13/26"));
+
+        {
+            ScopedToday today({2027, 1, 2});
+            ShowCounter progress(QStringLiteral("frmProgress"));
+            QuittingUser user;
+            RunSession();
+            QCOMPARE(progress.shown, 0);
+        }
+        stored = ReadStored();
+        QCOMPARE(stored.runTimes, 2);
+        QCOMPARE(stored.firstRunDate, std::string("12/13/26"));
+        // The run's windows are gone with it.
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            QVERIFY(widget->objectName() != QStringLiteral("frmQuorvantMain"));
+            QVERIFY(widget->objectName() != QStringLiteral("frmMain"));
+        }
+    }
+
+    void damagedSettingsAreReportedOnceAndDefaultsUsed() {
+        TemporaryFolders folders;
+        QFile file(QString::fromStdString(SettingsFilePath().string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{ this is not a settings file");
+        file.close();
+
+        MessageRecorder recorder;
+        QuittingUser user;
+        RunSession();
+        QCOMPARE(static_cast<int>(recorder.messages.size()), 1);
+        QCOMPARE(recorder.messages[0].icon, QMessageBox::Warning);
+        QVERIFY(!recorder.messages[0].text.isEmpty());
+        QCOMPARE(ReadStored().runTimes, 1);
+    }
+
+    void screenWidthNotice_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("runTimes");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("narrow, first run") << 640 << 0 << true;
+        QTest::newRow("narrow, fifth run") << 640 << 4 << true;
+        QTest::newRow("narrow, sixth run") << 640 << 5 << false;
+        QTest::newRow("wide enough") << 800 << 0 << false;
+    }
+    void screenWidthNotice() {
+        QFETCH(int, width);
+        QFETCH(int, runTimes);
+        QFETCH(bool, shown);
+        ShellFixture fixture;
+        fixture.RegIni().SetCurrentSubKey(TStRegIniEx::MainKey);
+        fixture.RegIni().WriteInteger(kValueRunTimes, runTimes);
+        MessageRecorder recorder;
+        CheckScreenWidth(width);
+        QCOMPARE(recorder.messages.size() == 1, shown);
+        if (shown) {
+            QCOMPARE(recorder.messages[0].text,
+                     QStringLiteral("Your monitor is not set to a high enough resolution.\n\n"
+                                    "Please increase resolution for best results.\n\n"
+                                    "The minimum resolution should be 800 x 600\n\n"
+                                    "This message will not display after 5 times."));
+        }
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    StartupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "startup_test.moc"
