@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+
+#include "printing/page_setup.h"
+#include "printing/report_canvas.h"
+
+class QPrinter;
+
+namespace qv {
+
+// What the two kinds of report share: the page set-up, the before-print
+// event (most reports select the saved printer there) and the print event
+// that draws the whole report in one pass.
+class ReportObject {
+  public:
+    using PrintEvent = std::function<void(ReportCanvas&)>;
+    using BeforePrintEvent = std::function<void()>;
+
+    explicit ReportObject(const PageSetup& setup = StandardPageSetup());
+    virtual ~ReportObject() = default;
+
+    PageSetup& Setup() { return setup_; }
+    const PageSetup& Setup() const { return setup_; }
+    void SetOnPrint(PrintEvent event) { onPrint_ = std::move(event); }
+    void SetOnBeforePrint(BeforePrintEvent event) { onBeforePrint_ = std::move(event); }
+
+    // Draws the report on a printer that is set up but not yet printing.
+    // Throws EPrinterError when the printer cannot start.
+    void Render(QPrinter& printer) const;
+
+  protected:
+    void RunBeforePrint() const;
+    // Applies the page set-up to the printer before it starts.
+    void Configure(QPrinter& printer) const;
+
+  private:
+    PageSetup setup_;
+    PrintEvent onPrint_;
+    BeforePrintEvent onBeforePrint_;
+};
+
+}  // namespace qv
