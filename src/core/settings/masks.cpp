@@ -111,7 +111,7 @@ std::string TMasks::DatePicture(bool withCentury) const {
         } else if (c == 'y') {
             picture += withCentury ? "yyyy" : "yy";
         } else {
-            picture += shortDatePattern_.substr(pos, run);
+            picture += std::string(run, c);
         }
         pos += run;
     }

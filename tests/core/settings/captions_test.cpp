@@ -5,6 +5,7 @@
 #include <array>
 
 #include "settings/copy_text.h"
+#include "settings/item_lists.h"
 
 namespace qv {
 namespace {
@@ -27,6 +28,10 @@ TEST(FillStringList, CreatesClearsAndFillsInOrder) {
     FillStringList(list, std::vector<std::string>{"No", "Yes", "Maybe"});
     EXPECT_EQ(list.get(), same);
     EXPECT_EQ(*list, (std::vector<std::string>{"No", "Yes", "Maybe"}));
+
+    std::vector<std::string> plain{"old"};
+    FillStringList(plain, kPaymentTimingItems);
+    EXPECT_EQ(plain, (std::vector<std::string>{"Arrears", "Advance"}));
 }
 
 TEST(ReportValueTab, WidensTheColumnsWithTheFontSize) {
