@@ -1,0 +1,55 @@
+#include "settings/global_settings_record.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings/scratch_settings_folders.h"
+
+namespace qv {
+namespace {
+
+class GlobalSettingsRecordTest : public ::testing::Test {
+  protected:
+    test::ScratchSettingsFolders folders;
+    SettingsStore store;
+};
+
+TEST_F(GlobalSettingsRecordTest, StoringTheLoadedRecordWritesNothing) {
+    TStRegIniEx regIni(store);
+    regIni.SetAmountOfLoan(125000.555);
+    const std::size_t valuesBefore = store.FindKey(TStRegIniEx::MainKey)->values.size();
+
+    StoreGlobalSettings(LoadGlobalSettings(regIni), regIni);
+
+    EXPECT_EQ(store.FindKey(TStRegIniEx::MainKey)->values.size(), valuesBefore);
+    EXPECT_FALSE(regIni.ValueExists(kValuePaymentPeriod));
+    EXPECT_FALSE(regIni.ValueExists(kValueDaysPerYear));
+}
+
+TEST_F(GlobalSettingsRecordTest, PublisherValuesAreStoredWithTheDayCountAsRateBasis) {
+    TStRegIniEx regIni(store);
+    regIni.SetStartingDate(3);
+    regIni.SetDaysPerYear(4);
+    GlobalSettingsRecord publisher;
+    StoreGlobalSettings(publisher, regIni);
+
+    TStRegIniEx reloaded(store);
+    EXPECT_EQ(reloaded.StartingDate(), 2);
+    EXPECT_EQ(reloaded.DaysPerYear(), 3);
+    EXPECT_EQ(reloaded.ReadInteger(kValueDaysPerYear, -1), 3);
+
+    publisher.daysPerYearIndex = 1;
+    StoreGlobalSettings(publisher, regIni);
+    EXPECT_EQ(LoadGlobalSettings(TStRegIniEx(store)).daysPerYearIndex, 1);
+    EXPECT_EQ(regIni.ReadInteger(kValueDaysPerYear, -1), 4);
+}
+
+TEST_F(GlobalSettingsRecordTest, PreparerIsCutTo40CharactersWithoutSplittingOne) {
+    TStRegIniEx regIni(store);
+    regIni.SetPreparer(std::string(39, 'a') + "éé");
+    EXPECT_EQ(LoadGlobalSettings(regIni).preparedBy, std::string(39, 'a') + "é");
+    regIni.SetPreparer("Ann");
+    EXPECT_EQ(LoadGlobalSettings(regIni).preparedBy, "Ann");
+}
+
+}  // namespace
+}  // namespace qv
