@@ -84,7 +84,8 @@ class MainWindowTest : public QObject {
         auto* panel0 = window->statusBar()->findChild<QLabel*>(QStringLiteral("StatusPanel0"));
         QVERIFY(panel0 != nullptr);
         QCOMPARE(panel0->text(), QStringLiteral(" Quorvant! v.3.00a  03/05/04"));
-        QCOMPARE(panel0->width(), 160);
+        QVERIFY(panel0->width() >= 160);
+        QVERIFY(panel0->width() >= panel0->fontMetrics().horizontalAdvance(panel0->text()));
         QCOMPARE(window->statusBar()->objectName(), QStringLiteral("StatusBar1"));
         QVERIFY(!window->statusBar()->isSizeGripEnabled());
         // Fixed size: no maximise and no resizing.

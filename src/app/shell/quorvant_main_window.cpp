@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "help/help_topics.h"
@@ -258,7 +259,10 @@ void TfrmQuorvantMain::BuildLaunchButtons() {
         const int group = static_cast<int>(launch.group);
         auto* button = new QPushButton(QString::fromUtf8(launch.caption), groups[group]);
         button->setObjectName(QString::fromLatin1(launch.name));
-        button->setFont(QFont(QStringLiteral("Arial")));
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(false);
+        font.setItalic(false);
+        button->setFont(font);
         button->setFixedSize(151, 39);
         button->setEnabled(IsAvailable(launch.kind));
         connect(button, &QPushButton::clicked, this,
@@ -283,9 +287,13 @@ void TfrmQuorvantMain::BuildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
+    // The panels keep their own face over the painted background.
+    bar->setAutoFillBackground(true);
     statusVersion_ = new QLabel(bar);
     statusVersion_->setObjectName(QStringLiteral("StatusPanel0"));
-    statusVersion_->setFixedWidth(160);
+    // 160 pixels, or wider when the desktop font needs it to show the text whole.
+    statusVersion_->setFixedWidth(
+        std::max(160, statusVersion_->fontMetrics().horizontalAdvance(kVersionPanel) + 12));
     statusVersion_->setAlignment(Qt::AlignCenter);
     statusNotice_ = new QLabel(bar);
     statusNotice_->setObjectName(QStringLiteral("StatusPanel1"));
