@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -21,6 +22,9 @@ using nlohmann::json;
 
 constexpr char kFormatName[] = "quorvant-settings";
 constexpr int kFormatVersion = 1;
+// Saves write "<file>.tmp-XXXXXX" (mkstemp's pattern) before renaming it.
+constexpr char kTemporaryInfix[] = ".tmp-";
+constexpr std::size_t kTemporarySuffixLength = 6;
 
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
@@ -138,7 +142,8 @@ bool WriteAll(int fd, const std::string& data) {
 bool WriteFileAtomically(const std::filesystem::path& target, const std::string& data) {
     std::error_code ignored;
     std::filesystem::create_directories(target.parent_path(), ignored);
-    std::string pattern = target.string() + ".XXXXXX";
+    std::string pattern =
+        target.string() + kTemporaryInfix + std::string(kTemporarySuffixLength, 'X');
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         return false;
@@ -155,6 +160,28 @@ bool WriteFileAtomically(const std::filesystem::path& target, const std::string&
         ::close(dir);
     }
     return true;
+}
+
+// A save interrupted by a crash leaves its temporary file behind. One that
+// has not been touched for a minute belongs to no running save.
+void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const std::string prefix = target.filename().string() + kTemporaryInfix;
+    const auto abandonedBefore = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    for (fs::directory_iterator it(target.parent_path(), error);
+         !error && it != fs::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kTemporarySuffixLength ||
+            name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        std::error_code ignored;
+        const auto written = fs::last_write_time(it->path(), ignored);
+        if (!ignored && written < abandonedBefore) {
+            fs::remove(it->path(), ignored);
+        }
+    }
 }
 
 std::filesystem::path FolderFromEnvironment(const char* override, const char* xdgVariable,
@@ -184,6 +211,7 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 }
 
 void SettingsStore::Load() {
+    RemoveAbandonedTemporaries(file_);
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) {
         return;

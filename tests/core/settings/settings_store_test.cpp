@@ -198,6 +198,26 @@ TEST(SettingsStore, KillDuringWriteLeavesOldOrNewContent) {
     }
 }
 
+TEST(SettingsStore, OpeningRemovesOnlyAbandonedTemporaryFiles) {
+    test::ScratchSettingsFolders folders;
+    const std::filesystem::path config = folders.Config();
+    for (const char* name : {"settings.json.tmp-Ab12Cd", "settings.json.tmp-Ef34Gh",
+                             "settings.json.backup", "other.json.tmp-Ij56Kl"}) {
+        WriteWholeFile(config / name, "{");
+        std::filesystem::last_write_time(
+            config / name, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    std::filesystem::last_write_time(config / "settings.json.tmp-Ef34Gh",
+                                     std::filesystem::file_time_type::clock::now());
+
+    SettingsStore store(SettingsFilePath());
+
+    EXPECT_FALSE(std::filesystem::exists(config / "settings.json.tmp-Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(config / "settings.json.tmp-Ef34Gh"));
+    EXPECT_TRUE(std::filesystem::exists(config / "settings.json.backup"));
+    EXPECT_TRUE(std::filesystem::exists(config / "other.json.tmp-Ij56Kl"));
+}
+
 TEST(SettingsFolders, OverridesAndXdgFolders) {
     test::ScratchSettingsFolders folders;
     EXPECT_EQ(ConfigFolder(), folders.Config());
