@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 
 #include "printing/frm_set_printer.h"
 #include "printing/printer_device.h"
+#include "printing/report_printer.h"
+#include "printing/shared_printer.h"
 #include "settings/reg_ini_ex.h"
 #include "settings/settings_store.h"
 
@@ -23,6 +26,7 @@ class SetPrinterTest : public QObject {
     void okWithoutChangeWritesNothing();
     void cancelWritesNothing();
     void savedNameSelectsItsPrinterWhenShown();
+    void laterReportsPrintOnTheChosenPrinter();
 
   private:
     void Show() {
@@ -116,6 +120,36 @@ void SetPrinterTest::savedNameSelectsItsPrinterWhenShown() {
     // OK on what the saved name found keeps the name as it was stored.
     QTest::mouseClick(Control<QPushButton>("btnOK"), Qt::LeftButton);
     QCOMPARE(regIni_->SelectedPrinter(), std::string("laserjet"));
+}
+
+void SetPrinterTest::laterReportsPrintOnTheChosenPrinter() {
+    // The system default here is a printer that cannot print; choosing the
+    // PDF file entry must carry both later reports to it.
+    PrinterDevice& shared = SharedPrinterDevice();
+    shared.Reset({{"Office Laser", "ipp://office"}, {kPdfPrinterName, ""}}, 0);
+    TfrmSetPrinter dialog(*regIni_, shared);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QListWidget*>("lstbxPrinters")->setCurrentRow(1);
+    dialog.accept();
+    QCOMPARE(regIni_->SelectedPrinter(), std::string(kPdfPrinterName));
+    shared.Select(0);
+
+    QTemporaryDir output;
+    auto printTo = [&output](const QString& name, bool selectSaved, TStRegIniEx& regIni) {
+        SetPdfOutputFile(output.filePath(name));
+        TReportPrinter report;
+        if (selectSaved) {
+            report.SetOnBeforePrint([&regIni] { SelectSavedPrinter(regIni); });
+        }
+        report.SetOnPrint([](ReportCanvas& canvas) { canvas.PrintLeft("page", 1); });
+        return report.Execute();
+    };
+    QVERIFY(printTo("calculator.pdf", true, *regIni_));
+    QVERIFY(printTo("summary.pdf", false, *regIni_));
+    QVERIFY(QFileInfo(output.filePath("calculator.pdf")).size() > 0);
+    QVERIFY(QFileInfo(output.filePath("summary.pdf")).size() > 0);
+    SetPdfOutputFile({});
 }
 
 }  // namespace qv
