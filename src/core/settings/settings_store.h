@@ -38,7 +38,9 @@ class SettingsStore {
     SettingsStore();
     // Opens the file (it need not exist). A damaged file is renamed aside
     // (".damaged" suffix) and the store starts empty; LoadProblem() then
-    // holds one sentence for the user.
+    // holds one sentence for the user. A file that cannot be read, or a
+    // damaged one that cannot be moved, is left alone: the store then runs in
+    // memory only, so the user's file is never overwritten.
     explicit SettingsStore(std::filesystem::path file);
 
     const std::optional<std::string>& LoadProblem() const { return loadProblem_; }
