@@ -247,6 +247,86 @@ class MainWindowTest : public QObject {
         QCOMPARE(second.findChild<QAction*>(action)->isChecked(), !before);
     }
 
+    void menuItems_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("file") << "mnuFile" << QStringList{"Printer setup...", "Exit"};
+        QTest::newRow("calculators")
+            << "mnuCalculators"
+            << QStringList{"Accelerated Payment...", "Affordable House...",
+                           "Balloon Payment...",     "Compound/Simple Interest...",
+                           "Loan Calculator...",     "Remaining Balance..."};
+        QTest::newRow("schedules") << "mnuSchedules" << QStringList{"Amortization Schedule..."};
+        QTest::newRow("advisors") << "mnuAdvisors"
+                                  << QStringList{"Lease v. Buy...", "Loan Cost Comparison...",
+                                                 "Refinance..."};
+        QTest::newRow("preferences")
+            << "mnuPreferences"
+            << QStringList{"Global Options...",  "Show Hints",     "Show Button Hints",
+                           "Show Toolbar Hints", "Save Positions", "Restore Positions",
+                           "Color Background",   "Printer Font"};
+        QTest::newRow("windows") << "mnuWindows" << QStringList{};
+        QTest::newRow("help") << "mnuHelp"
+                              << QStringList{"Contents",
+                                             "Topic Search",
+                                             "Help on Help",
+                                             "",
+                                             "Velmora Software's Homepage",
+                                             "Quorvant!'s Homepage",
+                                             "Support Groups Homepage...",
+                                             "Prepare an e-mail to support group...",
+                                             "What's new via email...",
+                                             "",
+                                             "Tips...",
+                                             "",
+                                             "About..."};
+    }
+    void menuItems() {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, captions);
+        auto window = ShownMainWindow();
+        auto* found = window->findChild<QMenu*>(menu);
+        QVERIFY(found != nullptr);
+        QStringList actual;
+        for (QAction* item : found->actions()) {
+            actual << item->text();
+        }
+        QCOMPARE(actual, captions);
+    }
+
+    // Each dialog of the File and Preferences menus opens modally over the
+    // main window.
+    void settingsDialogsOpen_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("global options") << "mnuGlobalOptions"
+                                        << "qv::TfrmGlobalSettings";
+        QTest::newRow("printer setup") << "mnuPrinterSetup"
+                                       << "qv::TfrmSetPrinter";
+        QTest::newRow("printer font") << "mnuPrinterFont"
+                                      << "QFontDialog";
+    }
+    void settingsDialogsOpen() {
+        QFETCH(QString, action);
+        QFETCH(QString, dialogClass);
+        auto window = ShownMainWindow();
+        int seen = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->isVisible() &&
+                    QString::fromLatin1(widget->metaObject()->className()) == dialogClass) {
+                    ++seen;
+                    QVERIFY(widget->isModal());
+                    widget->close();
+                }
+            }
+        });
+        closer.start(10);
+        Action(*window, action.toLatin1().constData())->trigger();
+        QCOMPARE(seen, 1);
+    }
+
     void tipsAtStartOnlyWhenAsked_data() {
         QTest::addColumn<bool>("tips");
         QTest::newRow("on") << true;
