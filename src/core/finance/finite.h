@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cmath>
+
+#include "finance/finance_errors.h"
+
+namespace qv {
+
+// A figure that overflowed or has no real value is never handed on: it becomes the finance
+// error `code` (401, the rounding error, where nothing more particular applies).
+inline long double RequireFinite(long double value, int code = 401) {
+    if (!std::isfinite(value)) {
+        RaiseFinanceError(code);
+    }
+    return value;
+}
+
+}  // namespace qv

@@ -1,0 +1,32 @@
+#include "finance/present_value.h"
+
+#include <cmath>
+
+#include "finance/finance_errors.h"
+#include "finance/finite.h"
+#include "finance/power.h"
+
+namespace qv {
+
+long double TequPV::PresentValue(long double n, bool advance, long double fv, long double payment,
+                                 long double i) {
+    if (!(i > 0.0L)) {
+        RaiseFinanceError(407);
+    }
+    const long double timing = advance ? 1.0L : 0.0L;
+    const long double annuity = (1.0L - TequPower::Power(timing - n, 1.0L + i)) / i + timing;
+    return RequireFinite(payment * annuity + fv / TequPower::Power(n, 1.0L + i));
+}
+
+long double TequPV::DiscountContinuous(long double amount, long double rate, long double time) {
+    return RequireFinite(amount * std::exp(-rate * time));
+}
+
+long double TequPV::DiscountAmount(long double n, bool simple, long double amount, long double i) {
+    if (simple) {
+        return RequireFinite(amount / (1.0L + i * n));
+    }
+    return RequireFinite(amount / TequPower::Power(n, 1.0L + i));
+}
+
+}  // namespace qv
