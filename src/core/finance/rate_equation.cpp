@@ -20,9 +20,9 @@ bool IsActualDayBasis(int basis) {
 }
 
 // A rate of -100% per period or below wipes out the principal; the power behind it gives NaN or
-// infinity.
+// infinity. The equations keep rates in double, so a rate must also fit there.
 long double Usable(long double rate, long double from) {
-    if (!std::isfinite(rate)) {
+    if (!std::isfinite(static_cast<double>(rate))) {
         RaiseLoanError(from > 0 ? 704 : 705);
     }
     if (rate <= -1.0L) {
@@ -51,7 +51,7 @@ long double TequRate::ConvertNominalRate(int periodsPerYear, int compoundingsPer
         const long double a = periodsPerYear;
         converted = a * (TequPower::Power(m / a, 1.0L + nominal / m) - 1.0L);
     }
-    if (!std::isfinite(converted)) {
+    if (!std::isfinite(static_cast<double>(converted))) {
         RaiseLoanError(nominal > 0 ? 704 : 705);
     }
     return converted;
@@ -67,7 +67,7 @@ long double TequRate::NominalFromPeriodic(int periodsPerYear, int compoundingsPe
         const long double a = periodsPerYear;
         nominal = m * (TequPower::Power(a / m, 1.0L + x / a) - 1.0L);
     }
-    if (!std::isfinite(nominal)) {
+    if (!std::isfinite(static_cast<double>(nominal))) {
         RaiseLoanError(x > 0 ? 704 : 705);
     }
     return nominal;

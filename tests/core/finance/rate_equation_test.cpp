@@ -130,6 +130,9 @@ TEST(RateConversionTest, UnusableRatesRaiseLoanErrorsInsteadOfNaN) {
     EXPECT_THROW(rates.PeriodicRate(10, 10, kBasisOrdinary, -1.0L), ELoanException);
     EXPECT_THROW(rates.PeriodicRate(kMonthly, kCompoundContinuous, kBasisOrdinary, 1e6L),
                  ELoanException);
+    // e^833 fits an extended real but not the double the equations keep the rate in.
+    EXPECT_THROW(rates.PeriodicRate(kMonthly, kCompoundContinuous, kBasisOrdinary, 1e4L),
+                 ELoanException);
     EXPECT_THROW(TequRate::NominalFromPeriodic(12, 5, -18.0L), ELoanException);
     EXPECT_THROW(rates.PeriodicRate(0, kCompoundMonthly, kBasisOrdinary, 0.1L),
                  std::invalid_argument);
