@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -14,6 +15,8 @@
 #include <optional>
 
 #include "app/shell_fixture.h"
+#include "help/help_topics.h"
+#include "help/help_window.h"
 #include "settings/global_value_names.h"
 #include "settings/locale_conventions.h"
 #include "shell/background_painter.h"
@@ -423,6 +426,34 @@ class MainWindowTest : public QObject {
         Action(*window, "mnuContents")->trigger();
         QCOMPARE(topics->count(), all);
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Contents")));
+    }
+
+    void helpTopicsAreIndexedByContext() {
+        const auto& topics = HelpTopics();
+        QSet<int> contexts;
+        for (const HelpTopic& topic : topics) {
+            QVERIFY2(topic.context > 0, qPrintable(topic.url));
+            QVERIFY2(!topic.title.isEmpty(), qPrintable(topic.url));
+            QVERIFY2(!contexts.contains(topic.context), qPrintable(topic.url));
+            contexts.insert(topic.context);
+        }
+        QCOMPARE(FindHelpTopic(kHelpOnHelpContext)->title, QStringLiteral("Using help"));
+        QCOMPARE(FindHelpTopic(kPrinterSetupHelpContext)->title, QStringLiteral("Printer setup"));
+        QCOMPARE(FindHelpTopic(kMainWindowHelpContext)->title, QStringLiteral("The main window"));
+        QCOMPARE(FindHelpTopic(1), nullptr);
+
+        // A window without a topic of its own lands on the contents.
+        auto window = ShownMainWindow();
+        ShowHelpContext(window.get(), 1);
+        auto* browser = FindTopLevel(QStringLiteral("HelpWindow"))
+                            ->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("no help topic")));
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Printer setup")));
+        // F1 on the main window opens its topic.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), Qt::Key_F1);
+        QVERIFY(browser->source().toString().endsWith(QStringLiteral("main_window.html")));
     }
 
     void webItemsOpenTheStoredAddresses() {

@@ -19,8 +19,6 @@ struct HelpTopic {
 inline constexpr int kHelpOnHelpContext = 98;
 inline constexpr int kPrinterSetupHelpContext = 344;
 inline constexpr int kMainWindowHelpContext = 900;
-inline constexpr int kPreferencesHelpContext = 901;
-inline constexpr int kGlobalOptionsHelpContext = 902;
 
 // Sorted by title.
 const std::vector<HelpTopic>& HelpTopics();

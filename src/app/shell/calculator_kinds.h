@@ -27,7 +27,6 @@ enum class CalculatorKind {
 
 struct CalculatorKindInfo {
     CalculatorKind kind;
-    const char* windowClass;
     // The calculator name: stem of its settings subkeys.
     const char* name;
     // The first of the kind's two consecutive slots.
@@ -35,16 +34,16 @@ struct CalculatorKindInfo {
 };
 
 inline constexpr std::array<CalculatorKindInfo, 10> kCalculatorKinds = {{
-    {CalculatorKind::Interest, "TcalcInterest", "Compound/Simple Interest Calculator", 1},
-    {CalculatorKind::AccPmt, "TcalcAccPmt", "Accelerated Payment Calculator", 23},
-    {CalculatorKind::AffHse, "TcalcAffHse", "Affordable House Calculator", 25},
-    {CalculatorKind::BallPmt, "TcalcBallPmt", "Balloon Payment Calculator", 27},
-    {CalculatorKind::Loan, "TcalcLoan", "Loan Calculator", 29},
-    {CalculatorKind::RemBal, "TcalcRemBal", "Remaining Balance Calculator", 31},
-    {CalculatorKind::Amort, "TcalcAmort", "Amortization Schedule", 35},
-    {CalculatorKind::Refinance, "TadvRefinance", "Refinance Advisor", 61},
-    {CalculatorKind::LeaseBuy, "TadvLeaseBuy", "Lease v. Buy Advisor", 63},
-    {CalculatorKind::LoanComp, "TadvLoanComp", "Loan Comparison Advisor", 65},
+    {CalculatorKind::Interest, "Compound/Simple Interest Calculator", 1},
+    {CalculatorKind::AccPmt, "Accelerated Payment Calculator", 23},
+    {CalculatorKind::AffHse, "Affordable House Calculator", 25},
+    {CalculatorKind::BallPmt, "Balloon Payment Calculator", 27},
+    {CalculatorKind::Loan, "Loan Calculator", 29},
+    {CalculatorKind::RemBal, "Remaining Balance Calculator", 31},
+    {CalculatorKind::Amort, "Amortization Schedule", 35},
+    {CalculatorKind::Refinance, "Refinance Advisor", 61},
+    {CalculatorKind::LeaseBuy, "Lease v. Buy Advisor", 63},
+    {CalculatorKind::LoanComp, "Loan Comparison Advisor", 65},
 }};
 
 const CalculatorKindInfo& KindInfo(CalculatorKind kind);

@@ -40,7 +40,6 @@ class CalculatorWindow : public QWidget {
     const QString& Name() const { return name_; }
     int InstanceNumber() const { return instance_; }
     const CalculatorFlags& Flags() const { return flags_; }
-    QAction* WindowsMenuItem() const { return menuItem_; }
 
     virtual void InitCalculator(int number, CalculatorSlot& slot, const CalculatorFlags& flags);
     void AddToWindowsMenu(QMenu* menu);

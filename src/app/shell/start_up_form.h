@@ -14,8 +14,6 @@ class TfrmMain : public QWidget {
   public:
     TfrmMain();
 
-    TfrmQuorvantMain& MainWindow() const { return *main_; }
-
     // Shows the main window and returns when it has been closed.
     void Run();
 

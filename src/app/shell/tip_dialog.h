@@ -19,7 +19,6 @@ class TipDialog : public QDialog {
     TipDialog(int firstTip, bool showAtStartup, QWidget* parent);
 
     bool ShowAtStartup() const;
-    int CurrentTip() const { return current_; }
 
   private:
     void ShowTip(int index);
