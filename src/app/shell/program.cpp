@@ -1,11 +1,10 @@
 #include "shell/program.h"
 
-#include <QApplication>
-
 #include "settings/reg_ini_ex.h"
 #include "shell/app_objects.h"
 #include "shell/message_box.h"
 #include "shell/product_texts.h"
+#include "shell/quorvant_application.h"
 #include "shell/start_up_form.h"
 
 namespace qv {
@@ -23,7 +22,7 @@ void RunSession() {
 }
 
 int RunProgram(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QuorvantApplication app(argc, argv);
     QApplication::setApplicationName(kStartupTitle);
     // The run ends when the main window closes, whatever else is still open.
     QApplication::setQuitOnLastWindowClosed(false);
