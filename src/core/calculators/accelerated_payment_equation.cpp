@@ -1,0 +1,127 @@
+#include "calculators/accelerated_payment_equation.h"
+
+#include <cmath>
+
+#include "finance/finance_errors.h"
+#include "finance/rounding.h"
+
+namespace qv {
+
+namespace {
+
+// Below this an amount or rate counts as not entered.
+constexpr long double kNotEntered = 0.0001L;
+
+long double Cents(long double x) {
+    return RoundDecimalText(2, x);
+}
+
+bool IsLevelPayment(int method) {
+    return method == kAmortNormal || method == kAmortCanadian || method == kAmortInterestOnly;
+}
+
+}  // namespace
+
+void TequAcceleratedPmt::Setup(int numPayments, int startPeriod, int amortMethod, int paymentMethod,
+                               int compounding, int frequency, Money extra, double rate, Money pv) {
+    // The extra amount goes against a balance that grows period by period; neither a
+    // continuous nor a simple-interest loan has such periods.
+    if (compounding == kCompoundContinuous || compounding == kCompoundSimple) {
+        RaiseLoanError(710);
+    }
+    if (std::fabs(pv.ToReal()) < kNotEntered || std::fabs(rate) < kNotEntered || numPayments == 0) {
+        RaiseLoanError(718);
+    }
+    if (numPayments < 0) {
+        RaiseLoanError(712);
+    }
+    if (std::fabs(extra.ToReal()) < kNotEntered || startPeriod < 1) {
+        RaiseLoanError(716);
+    }
+    NumPayments = numPayments;
+    StartPeriod = startPeriod;
+    AmortMethod = static_cast<std::uint8_t>(amortMethod);
+    PaymentMethod = static_cast<std::uint8_t>(paymentMethod);
+    Compounding = static_cast<std::uint8_t>(compounding);
+    Frequency = static_cast<std::uint8_t>(frequency);
+    Extra = extra;
+    Rate = rate;
+    PV = pv;
+    PeriodsRun = 0;
+    InterestSaved = Money();
+}
+
+Money TequAcceleratedPmt::ExtraFor(int period) const {
+    return period >= StartPeriod ? Extra : Money();
+}
+
+long double TequAcceleratedPmt::RegularPayment(double i) {
+    if (AmortMethod == kAmortInterestOnly) {
+        return Cents(PV.ToReal() * i);
+    }
+    if (AmortMethod == kAmortNormal || AmortMethod == kAmortCanadian) {
+        // The payment of the loan as agreed, for its own timing: the rate is already the
+        // rate per payment period, so a Canadian loan pays the Normal amount.
+        Loan.Setup(NumPayments, PaymentMethod, kAmortNormal, Money(), i, PV);
+        return Loan.GetPayment().ToReal();
+    }
+    return 0.0L;
+}
+
+long double TequAcceleratedPmt::OriginalInterest(double i, long double payment) const {
+    const bool advance = PaymentMethod == kPaymentAdvance;
+    const long double amount = PV.ToReal();
+    switch (AmortMethod) {
+        case kAmortInterestOnly:
+            return (advance ? NumPayments - 1 : NumPayments) * payment;
+        case kAmortFixedPrincipal: {
+            const long double step = amount / NumPayments;
+            long double interest = 0.0L;
+            for (long double owed = advance ? amount - step : amount; owed > 0.1L; owed -= step) {
+                interest += Cents(i * owed);
+            }
+            return interest;
+        }
+        case kAmortNoInterest:
+            return 0.0L;
+        default:
+            return NumPayments * payment - amount;
+    }
+}
+
+void TequAcceleratedPmt::Calculate() {
+    if (AmortMethod == kAmortRuleOf78) {
+        RaiseLoanError(714);
+    }
+    // Held in double, as the loan equation holds its periodic rate, so that the regular payment
+    // and every period's interest come from the same rate.
+    const double i = static_cast<double>(Rates.PeriodicRate(Frequency, Compounding, RateBasis,
+                                                            static_cast<long double>(Rate) / 100));
+    const long double payment = RegularPayment(i);
+    const long double original = OriginalInterest(i, payment);
+    const bool level = IsLevelPayment(AmortMethod);
+    const long double step = PV.ToReal() / NumPayments;
+
+    long double balance = PV.ToReal();
+    int k = 0;
+    // In advance the first payment is made at once and carries no interest; a No Interest
+    // loan has no interest for that to change.
+    if (PaymentMethod == kPaymentAdvance && AmortMethod != kAmortNoInterest) {
+        k = 1;
+        const long double first =
+            AmortMethod == kAmortInterestOnly ? 0.0L : (level ? payment : step);
+        balance = Money::FromReal(balance - first - ExtraFor(1).ToReal()).ToReal();
+    }
+    long double interestPaid = 0.0L;
+    while (balance > 0.0L && k < NumPayments) {
+        ++k;
+        const long double interest = AmortMethod == kAmortNoInterest ? 0.0L : Cents(i * balance);
+        const long double repaid = level ? payment - interest : step;
+        balance = Money::FromReal(balance - repaid - ExtraFor(k).ToReal()).ToReal();
+        interestPaid += interest;
+    }
+    PeriodsRun = k;
+    InterestSaved = Money::FromReal(original - interestPaid);
+}
+
+}  // namespace qv
