@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "finance/finance_errors.h"
+#include "finance/power.h"
 #include "finance/rounding.h"
 
 namespace qv {
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double kSolverStep = 0.0001;
 constexpr int kSolverRounds = 100;
+constexpr long double kSmallRate = 1e-4L;
 
 bool IsLevelPayment(int method) {
     return method == kAmortNormal || method == kAmortCanadian || method == kAmortRuleOf78;
@@ -39,10 +41,12 @@ void RequireRateAboveMinusOne(long double rate) {
     }
 }
 
-// (1 - (1+i)^-n) / i, the present value of one per period in arrears; n at a zero rate. Taken
-// through log1p and expm1 so that a rate too small to change 1 + i still counts.
+// (1 - (1+i)^-n) / i, the present value of one per period in arrears; n at a zero rate. Below
+// kSmallRate, 1 + i has lost most of the rate's digits, so the discount is taken through
+// log1p and expm1 instead (slower, but a rate too small to change 1 + i still counts).
 long double AnnuityFactor(long double n, long double i) {
-    const long double discount = -std::expm1(-n * std::log1p(i));
+    const long double discount = std::fabs(i) < kSmallRate ? -std::expm1(-n * std::log1p(i))
+                                                           : 1.0L - TequPower::Power(-n, 1.0L + i);
     if (i == 0.0L || discount == 0.0L) {
         return n;
     }

@@ -13,6 +13,7 @@ namespace qv {
 namespace {
 
 constexpr int kSignificantDigits = 18;
+constexpr long double kPowersOfTen[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L};
 // A dropped part this close below one half of the last kept unit is a tie written in binary.
 constexpr long double kHalfUnitSlack = 1e-9L;
 
@@ -29,15 +30,9 @@ bool IncrementDigits(std::string& digits, int last) {
     return false;
 }
 
-}  // namespace
-
-long double RoundDecimalText(int decimals, long double x) {
-    if (!std::isfinite(x)) {
-        RaiseFinanceError(401);
-    }
-    if (x == 0.0L) {
-        return 0.0L;
-    }
+// The decision on the value's decimal text, for values whose kept and dropped parts are too
+// close to a tie to read from the binary value.
+long double RoundThroughText(int decimals, long double x) {
     // "d.ddddddddddddddddde+XX": the 18 significant digits and the decimal exponent.
     char text[64];
     std::snprintf(text, sizeof text, "%.*Le", kSignificantDigits - 1, std::fabs(x));
@@ -74,11 +69,39 @@ long double RoundDecimalText(int decimals, long double x) {
     return value;
 }
 
+}  // namespace
+
+long double RoundDecimalText(int decimals, long double x) {
+    if (!std::isfinite(x)) {
+        RaiseFinanceError(401);
+    }
+    if (x == 0.0L) {
+        return 0.0L;
+    }
+    // Writing the text is slow, and only a value within a few units of its 18th significant
+    // digit of a tie can round differently on the text than on the binary value itself.
+    constexpr long double kFastLimit = 1e15L;
+    constexpr long double kTieMargin = 1e-16L;
+    if (decimals >= 0 && decimals <= 6) {
+        const long double scale = kPowersOfTen[decimals];
+        const long double y = std::fabs(x) * scale;
+        if (y < kFastLimit) {
+            const long double kept = std::floor(y);
+            const long double dropped = y - kept;
+            if (std::fabs(dropped - 0.5L) > (y + 1.0L) * kTieMargin) {
+                const long double rounded = (dropped > 0.5L ? kept + 1.0L : kept) / scale;
+                return x < 0 ? -rounded : rounded;
+            }
+        }
+    }
+    return RoundThroughText(decimals, x);
+}
+
 long double RoundDigits(int k, bool roundHalfEven, long double x) {
     if (!std::isfinite(x)) {
         RaiseFinanceError(401);
     }
-    const long double scale = std::pow(10.0L, static_cast<long double>(k));
+    const long double scale = k >= 0 && k <= 6 ? kPowersOfTen[k] : std::pow(10.0L, k * 1.0L);
     const long double whole = k > 0 ? std::trunc(x) : 0.0L;
     const long double y = (x - whole) * scale;
     if (roundHalfEven) {

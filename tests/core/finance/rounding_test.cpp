@@ -76,6 +76,17 @@ TEST(RoundDecimalTextTest, HalfAwayFromZeroOnEighteenSignificantDigits) {
     }
 }
 
+TEST(RoundDecimalTextTest, AgreesWithDecimalArithmeticAcrossTiesAndNonTies) {
+    // k / 1000 in extended precision reads back as exactly k / 1000 in 18 digits, so its
+    // rounding to cents is the decimal half-away-from-zero rounding of k / 10.
+    for (long long k = -200000; k <= 200000; k += 7) {
+        const long long tenths = k >= 0 ? k : -k;
+        const long long cents = tenths / 10 + (tenths % 10 >= 5 ? 1 : 0);
+        const long double expected = (k >= 0 ? cents : -cents) / 100.0L;
+        ASSERT_EQ(RoundDecimalText(2, k / 1000.0L), expected) << k;
+    }
+}
+
 TEST(RoundingTest, NonFiniteValuesRaiseTheRoundingError) {
     const long double values[] = {std::numeric_limits<long double>::quiet_NaN(),
                                   std::numeric_limits<long double>::infinity()};
