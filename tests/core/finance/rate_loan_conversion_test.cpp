@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "finance/frequency_tables.h"
+#include "finance/loan_equation.h"
 #include "finance/loan_rate_conversion.h"
 
 namespace qv {
@@ -38,6 +39,36 @@ TEST(LoanRateConversionTest, AnnualPercentFromASolvedPeriodicRate) {
                 12 * std::log(1.01L) * 100, 1e-15L);
     EXPECT_NEAR(LoanAnnualPercent(rates, kMonthly, kCompoundSimple, kBasisOrdinary, 0.01L), 12.0L,
                 1e-15L);
+}
+
+struct FrequencyCase {
+    int frequency;
+    int compounding;
+    int timing;
+    float ratePercent;
+    int count;
+    long double amount;
+    long double payment;  // worked out independently in 50-digit decimal arithmetic
+};
+
+TEST(LoanRateConversionTest, PaymentsAcrossFrequenciesCompoundingsAndTimings) {
+    const FrequencyCase cases[] = {
+        {kWeekly, 2, kPaymentArrears, 5.2f, 260, 20000, 87.39L},
+        {1, 1, kPaymentArrears, 3.65f, 365, 10000, 27.90L},
+        {8, 6, kPaymentArrears, 8.0f, 40, 50000, 1832.07L},
+        {3, kCompoundContinuous, kPaymentAdvance, 6.5f, 130, 30000, 269.96L},
+        {kMonthly, 9, kPaymentArrears, 6.0f, 300, 100000, 639.81L},
+    };
+    for (const auto& c : cases) {
+        TequRate rates;
+        TequLoan loan;
+        loan.Setup(c.count, c.timing, kAmortNormal, Money(),
+                   static_cast<double>(LoanPeriodicRate(rates, c.frequency, c.compounding,
+                                                        kBasisOrdinary, c.ratePercent)),
+                   Money::FromReal(c.amount));
+        EXPECT_EQ(loan.GetPayment(), Money::FromReal(c.payment))
+            << c.frequency << "/" << c.compounding;
+    }
 }
 
 }  // namespace
