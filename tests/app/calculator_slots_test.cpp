@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,14 @@ constexpr int kLoanFirstSlot = 29;
 class TestCalculator : public CalculatorWindow {
   public:
     explicit TestCalculator(QWidget* owner) : CalculatorWindow(kLoanName, owner) {}
+};
+
+// A window whose caption differs from its calculator name.
+class AccPmtCalculator : public CalculatorWindow {
+  public:
+    explicit AccPmtCalculator(QWidget* owner)
+        : CalculatorWindow(QStringLiteral("Accelerated Payment Calculator"), owner,
+                           QStringLiteral("Accelerated Payment")) {}
 };
 
 class FailingCalculator : public CalculatorWindow {
@@ -195,6 +204,23 @@ class CalculatorSlotsTest : public QObject {
         LoanSlot(1)->move(333, 222);
         main_.reset();
         QCOMPARE(ReadInteger(QStringLiteral("Loan Calculator 1"), "Left"), -1);
+    }
+
+    void positionsLiveUnderTheCalculatorName() {
+        fixture_->RegIni().SetSavePositions(true);
+        RegisterCalculatorFactory(CalculatorKind::AccPmt,
+                                  [](QWidget* owner) { return new AccPmtCalculator(owner); });
+        main_ = std::make_unique<TfrmQuorvantMain>(nullptr);
+        main_->findChild<QPushButton*>(QStringLiteral("btnAccPay"))->click();
+        CalculatorWindow* window = main_->CalculatorSlot(23);
+        RegisterCalculatorFactory(CalculatorKind::AccPmt, {});
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Accelerated Payment 1"));
+        QCOMPARE(WindowsMenuItems(), QStringList{QStringLiteral("Accelerated Payment 1")});
+        window->move(44, 55);
+        window->close();
+        QCOMPARE(ReadInteger(QStringLiteral("Accelerated Payment Calculator 1"), "Left"), 44);
+        QCOMPARE(ReadInteger(QStringLiteral("Accelerated Payment Calculator"), "Run times"), 1);
     }
 
     void aFailedOpeningLeavesTheSlotEmpty() {

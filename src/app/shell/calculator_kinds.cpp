@@ -7,14 +7,8 @@ namespace qv {
 
 namespace {
 
-// The calculators this build offers. A calculator becomes available by
-// adding its kind and factory here.
-std::map<CalculatorKind, CalculatorFactory> BuiltInFactories() {
-    return {};
-}
-
 std::map<CalculatorKind, CalculatorFactory>& Factories() {
-    static std::map<CalculatorKind, CalculatorFactory> factories = BuiltInFactories();
+    static std::map<CalculatorKind, CalculatorFactory> factories;
     return factories;
 }
 

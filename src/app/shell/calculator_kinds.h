@@ -60,9 +60,9 @@ using CalculatorFactory = std::function<CalculatorWindow*(QWidget* owner)>;
 const CalculatorFactory& FactoryFor(CalculatorKind kind);
 bool IsAvailable(CalculatorKind kind);
 
-// Installs (or, with an empty factory, withdraws) a kind's factory. Windows
-// made before the call keep their state; main windows read availability when
-// they are built.
+// Installs (or, with an empty factory, withdraws) a kind's factory. The
+// program registers every calculator it offers before the main window is
+// built, which reads availability once.
 void RegisterCalculatorFactory(CalculatorKind kind, CalculatorFactory factory);
 
 }  // namespace qv
