@@ -1,5 +1,7 @@
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 #include <optional>
 
@@ -9,6 +11,7 @@
 #include "settings/settings_store.h"
 #include "settings/today.h"
 #include "shell/program.h"
+#include "shell/progress_window.h"
 #include "shell/start_up_form.h"
 
 using namespace qv;
@@ -111,6 +114,20 @@ class StartupTest : public QObject {
             QVERIFY(widget->objectName() != QStringLiteral("frmQuorvantMain"));
             QVERIFY(widget->objectName() != QStringLiteral("frmMain"));
         }
+    }
+
+    void progressWindowRunsTheUpkeep() {
+        ShellFixture fixture;
+        TfrmProgress progress(nullptr);
+        QCOMPARE(progress.windowTitle(), QStringLiteral("Progress..."));
+        QVERIFY(progress.windowFlags() & Qt::WindowStaysOnTopHint);
+        progress.show();
+        progress.RunFirstRunUpkeep();
+        QCOMPARE(progress.findChild<QLabel*>(QStringLiteral("lStatus"))->text(),
+                 QStringLiteral("Finished"));
+        auto* bar = progress.findChild<QProgressBar*>();
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 100);
     }
 
     void damagedSettingsAreReportedOnceAndDefaultsUsed() {
