@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cashflow_command.h"
 #include "command_report.h"
 #include "loan_command.h"
 
@@ -18,6 +19,10 @@ struct Subcommand {
 
 constexpr Subcommand kSubcommands[] = {
     {"loan", qv::RunLoanCommand},
+    {"cashflow",
+     [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+         return qv::RunCashflowCommand(args, std::cin, out, err);
+     }},
 };
 
 int PrintUsage(std::ostream& err) {

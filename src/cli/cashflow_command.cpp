@@ -1,0 +1,255 @@
+#include "cashflow_command.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "command_arguments.h"
+#include "command_report.h"
+#include "finance/cash_flow.h"
+#include "finance/net_present_value.h"
+#include "finance/rate_of_return.h"
+#include "finance/rounding.h"
+
+namespace qv {
+
+namespace {
+
+const char kUsage[] =
+    "usage: quorvant-cli cashflow npv|irr --in FILE|- [--json]\n"
+    "  input: {\"flows\": [{\"amount\": -1000, \"date\": \"2024-01-01\"}, ...]} (dated) or\n"
+    "         {\"flows\": [{\"amount\": -1000}, ...], \"periods_per_year\": 12, \"offset\": 0}\n"
+    "         (periodic); optional \"rate\" (percent a year, needed by npv) and \"guess\"\n"
+    "         (percent a year, for irr)";
+
+constexpr int kMostPeriodsPerYear = 365;
+
+using Json = nlohmann::json;
+
+struct CashflowRequest {
+    bool wantsNpv = false;
+    TCashFlowList flows;
+    bool dated = false;
+    int periodsPerYear = 0;
+    double offset = 0.0;
+    double ratePercent = 0.0;
+    double guessPercent = 0.0;
+};
+
+struct CashflowResult {
+    bool isNpv = false;
+    double value = 0.0;  // the net present value, or the rate of return in percent a year
+    TCashFlowSums sums;
+};
+
+std::string ReadInput(const std::string& source, std::istream& in) {
+    if (source == "-") {
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ifstream file(source, std::ios::binary);
+    if (!file) {
+        throw UsageError("cannot read input file \"" + source + "\"");
+    }
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+double FiniteNumber(const Json& value, const std::string& name) {
+    if (!value.is_number()) {
+        throw UsageError("\"" + name + "\" needs a number");
+    }
+    const double number = value.get<double>();
+    if (!std::isfinite(number)) {
+        throw UsageError("\"" + name + "\" needs a finite number");
+    }
+    return number;
+}
+
+double OptionalNumber(const Json& input, const char* key, double fallback) {
+    const auto found = input.find(key);
+    return found == input.end() ? fallback : FiniteNumber(*found, key);
+}
+
+// "YYYY-MM-DD" within the calendar the program knows (years 1600 to 3999).
+TDayNumber ParseDate(const Json& value, const std::string& name) {
+    const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
+    const auto digits = [&text](std::size_t from, std::size_t count) {
+        int number = 0;
+        for (std::size_t k = from; k < from + count; ++k) {
+            if (text[k] < '0' || text[k] > '9') {
+                return -1;
+            }
+            number = number * 10 + (text[k] - '0');
+        }
+        return number;
+    };
+    TDayNumber date = kNoDate;
+    if (value.is_string() && text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        date = DMYToDate(digits(8, 2), digits(5, 2), digits(0, 4));
+    }
+    if (date == kNoDate) {
+        throw UsageError("bad date " + text + " in \"" + name +
+                         "\" (a YYYY-MM-DD date from 1600 to 3999 is needed)");
+    }
+    return date;
+}
+
+void ReadFlows(const Json& input, CashflowRequest& request) {
+    const auto flows = input.find("flows");
+    if (flows == input.end()) {
+        throw UsageError("missing key \"flows\"");
+    }
+    if (!flows->is_array() || flows->empty()) {
+        throw UsageError("\"flows\" needs a list of at least one flow");
+    }
+    int datedCount = 0;
+    for (std::size_t k = 0; k < flows->size(); ++k) {
+        const Json& flow = (*flows)[k];
+        const std::string name = "flows[" + std::to_string(k) + "]";
+        if (!flow.is_object()) {
+            throw UsageError("\"" + name + "\" needs an object with an \"amount\"");
+        }
+        const auto amount = flow.find("amount");
+        if (amount == flow.end()) {
+            throw UsageError("missing key \"amount\" in \"" + name + "\"");
+        }
+        TCashFlow entry;
+        entry.amount = FiniteNumber(*amount, name + ".amount");
+        const auto date = flow.find("date");
+        if (date != flow.end()) {
+            entry.date = ParseDate(*date, name + ".date");
+            ++datedCount;
+        }
+        request.flows.push_back(entry);
+    }
+    if (datedCount != 0 && datedCount != static_cast<int>(request.flows.size())) {
+        throw UsageError("either every flow has a \"date\" or none has");
+    }
+    request.dated = datedCount != 0;
+}
+
+int ReadPeriodsPerYear(const Json& input, bool dated) {
+    const auto found = input.find("periods_per_year");
+    if (found == input.end()) {
+        if (dated) {
+            return 0;  // the years are then measured by the dates
+        }
+        throw UsageError("missing key \"periods_per_year\" (periodic flows need it)");
+    }
+    const double count = FiniteNumber(*found, "periods_per_year");
+    if (count != std::trunc(count) || count < 1 || count > kMostPeriodsPerYear) {
+        throw UsageError("\"periods_per_year\" needs a whole number from 1 to 365");
+    }
+    return static_cast<int>(count);
+}
+
+CashflowRequest ParseRequest(const std::vector<std::string>& args, std::istream& in) {
+    const CommandArguments arguments(args, {"--in"}, {"--json"});
+    const auto& positionals = arguments.Positionals();
+    if (positionals.empty()) {
+        throw UsageError("npv or irr is needed");
+    }
+    if (positionals[0] != "npv" && positionals[0] != "irr") {
+        throw UsageError("npv or irr is needed, not \"" + positionals[0] + "\"");
+    }
+    if (positionals.size() > 1) {
+        throw UsageError("unexpected argument \"" + positionals[1] + "\"");
+    }
+    const auto source = arguments.Value("--in");
+    if (!source) {
+        throw UsageError("option --in is needed");
+    }
+    Json input;
+    try {
+        input = Json::parse(ReadInput(*source, in));
+    } catch (const Json::exception& problem) {
+        // Syntax errors, and numbers too large for a double.
+        throw UsageError(std::string("malformed JSON: ") + problem.what());
+    }
+    if (!input.is_object()) {
+        throw UsageError("the input needs a JSON object with \"flows\"");
+    }
+
+    CashflowRequest request;
+    request.wantsNpv = positionals[0] == "npv";
+    ReadFlows(input, request);
+    request.periodsPerYear = ReadPeriodsPerYear(input, request.dated);
+    request.offset = OptionalNumber(input, "offset", 0.0);
+    request.guessPercent = OptionalNumber(input, "guess", 0.0);
+    if (request.wantsNpv) {
+        if (!input.contains("rate")) {
+            throw UsageError("missing key \"rate\" (npv needs the discount rate in percent)");
+        }
+        request.ratePercent = OptionalNumber(input, "rate", 0.0);
+    }
+    return request;
+}
+
+CashflowResult Solve(const CashflowRequest& request) {
+    CashflowResult result;
+    result.isNpv = request.wantsNpv;
+    if (request.wantsNpv) {
+        // Dated flows are discounted at the annual rate; periodic ones at the rate per period
+        // of the nominal annual rate.
+        const double rate = request.dated ? request.ratePercent / 100.0
+                                          : request.ratePercent / 100.0 / request.periodsPerYear;
+        TequNPV npv;
+        npv.Setup(0, request.periodsPerYear, request.dated, request.offset, request.flows, rate);
+        result.value = static_cast<double>(RoundDecimalText(2, npv.Calculate()));
+        result.sums = npv.Sums();
+    } else {
+        TequIRR irr;
+        irr.Setup(request.periodsPerYear, request.flows, request.dated, request.offset,
+                  request.guessPercent);
+        // Shown as a rate field shows it, to four decimals.
+        result.value = static_cast<double>(RoundDecimalText(4, irr.Calculate()));
+        result.sums = irr.Sums();
+    }
+    return result;
+}
+
+void WriteText(const CashflowResult& result, std::ostream& out) {
+    char line[128];
+    auto write = [&](const char* label, const char* format, double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, format, value);
+        std::snprintf(line, sizeof line, "%-24s %16s\n", label, text);
+        out << line;
+    };
+    if (result.isNpv) {
+        write("Net Present Value:", "%.2f", result.value);
+    } else {
+        write("IRR (%):", "%.4f", result.value);
+    }
+    write("Total Inflows:", "%.2f", result.sums.inflows.ToDouble());
+    write("Total Outflows:", "%.2f", result.sums.outflows.ToDouble());
+    write("Net Cash Flow:", "%.2f", result.sums.netFlow.ToDouble());
+    write("Years:", "%.4f", result.sums.years);
+}
+
+}  // namespace
+
+int RunCashflowCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                       std::ostream& err) {
+    return RunReported(args, kUsage, out, err, [&] {
+        const CashflowResult result = Solve(ParseRequest(args, in));
+        if (WantsJson(args)) {
+            WriteJson({{result.isNpv ? "npv" : "irr_percent", result.value},
+                       {"inflows", result.sums.inflows.ToDouble()},
+                       {"outflows", result.sums.outflows.ToDouble()},
+                       {"net_flow", result.sums.netFlow.ToDouble()},
+                       {"years", result.sums.years}},
+                      out);
+        } else {
+            WriteText(result, out);
+        }
+        return kExitSuccess;
+    });
+}
+
+}  // namespace qv
