@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QStatusBar>
@@ -295,6 +296,29 @@ class MainWindowTest : public QObject {
             actual << item->text();
         }
         QCOMPARE(actual, captions);
+    }
+
+    // Alt+letter reaches exactly one menu or launch button.
+    void acceleratorsAreUnique() {
+        auto window = ShownMainWindow();
+        QStringList texts;
+        for (QAction* menu : window->menuBar()->actions()) {
+            texts << menu->text();
+        }
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            texts << button->text();
+        }
+        QSet<QChar> letters;
+        for (const QString& text : texts) {
+            const int amp = text.indexOf('&');
+            if (amp < 0) {
+                continue;
+            }
+            const QChar letter = text.at(amp + 1).toLower();
+            QVERIFY2(!letters.contains(letter), qPrintable(text));
+            letters.insert(letter);
+        }
+        QCOMPARE(letters.size(), 11);  // seven menus, four buttons
     }
 
     // Each dialog of the File and Preferences menus opens modally over the

@@ -151,8 +151,9 @@ void TfrmQuorvantMain::BuildMenus() {
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
+    // Alt+S belongs to the "Comp/&Simple Int" button.
     QMenu* launchMenus[] = {menuBar()->addMenu(QStringLiteral("&Calculators")),
-                            menuBar()->addMenu(QStringLiteral("&Schedules")),
+                            menuBar()->addMenu(QStringLiteral("Sch&edules")),
                             menuBar()->addMenu(QStringLiteral("&Advisors"))};
     launchMenus[0]->setObjectName(QStringLiteral("mnuCalculators"));
     launchMenus[1]->setObjectName(QStringLiteral("mnuSchedules"));
