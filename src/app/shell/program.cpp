@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "calculators/calculator_registration.h"
 #include "settings/reg_ini_ex.h"
 #include "shell/app_objects.h"
 #include "shell/message_box.h"
@@ -26,6 +27,9 @@ int RunProgram(int argc, char* argv[]) {
     QApplication::setApplicationName(kStartupTitle);
     // The run ends when the main window closes, whatever else is still open.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    RegisterCalculatorWindows();
+
     RunSession();
     return 0;
 }

@@ -1,0 +1,497 @@
+#include "calculators/calculator_form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <array>
+
+#include "calculators/field_range_error.h"
+#include "calculators/last_calculated.h"
+#include "help/help_window.h"
+#include "printing/shared_printer.h"
+#include "settings/masks.h"
+#include "settings/printer_font.h"
+#include "settings/reg_ini_ex.h"
+#include "shell/app_objects.h"
+#include "shell/message_box.h"
+#include "widgets/entry_field.h"
+
+namespace qv {
+
+namespace {
+
+const char kHelpContextProperty[] = "helpContext";
+
+struct ButtonSpec {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    int helpContext;
+};
+
+// In the order they sit and are tabbed through.
+constexpr std::array<ButtonSpec, 7> kButtons = {{
+    {"btnCalc", "&Calc", "Calculate [Alt][C]", 118},
+    {"btnCopy", "Cop&y", "Copy to clipboard.", 27},
+    {"btnPrint", "&Print", "Print schedule [Ctrl][P]", 20},
+    {"btnHelp", "&Help", "Help [F1]", 18},
+    {"btnReset", "R&eset", "Set to application's defaults.", 129},
+    {"btnUndo", "&Undo", "Undo changes since last calculation.", 29},
+    {"btnClose", "Close", "Close [Esc]", 381},
+}};
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The picture of a field: the table's own, or the user's country's mask of its kind.
+std::string FieldMask(FieldKind kind, std::string_view mask) {
+    if (!mask.empty()) {
+        return std::string(mask);
+    }
+    const TMasks& masks = AppObjects().Masks();
+    switch (kind) {
+        case FieldKind::Money:
+            return masks.MoneyFieldMask();
+        case FieldKind::Rate:
+            return masks.RateFieldMask();
+        case FieldKind::Count:
+            return masks.CountFieldMask();
+        case FieldKind::LongCount:
+            return masks.CountryCode() == 1 ? "iii,iii" : TMasks::IntegerMask();
+        case FieldKind::Date:
+            return masks.DatePicture(true);
+        default:
+            return {};
+    }
+}
+
+void ShowValue(QWidget* control, const FieldData& data) {
+    const QSignalBlocker blocker(control);
+    if (auto* entry = qobject_cast<EntryField*>(control)) {
+        entry->SetValue(data.value);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        combo->setCurrentIndex(static_cast<int>(data.value));
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setText(QString::fromStdString(data.text));
+    }
+}
+
+double ReadValue(const QWidget* control, std::string_view caption) {
+    if (const auto* entry = qobject_cast<const EntryField*>(control)) {
+        const auto value = entry->Value();
+        if (!value) {
+            RaiseUnreadable(caption, entry->text().toStdString());
+        }
+        return *value;
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        return combo->currentIndex();
+    }
+    return 0;
+}
+
+}  // namespace
+
+CalculatorForm::CalculatorForm(std::unique_ptr<TbufCalculator> buffer, QWidget* owner)
+    : CalculatorWindow(Text(buffer->Layout().name), owner, Text(buffer->Layout().captionStem)),
+      buffer_(std::move(buffer)) {
+    const CalculatorLayout& layout = buffer_->Layout();
+    setObjectName(Text(layout.windowClass));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setProperty(kHelpContextProperty, layout.helpContext);
+    buffer_->DatePicture = AppObjects().Masks().DatePicture(true);
+    buffer_->SetTitle(windowTitle().toStdString());
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControl"));
+    pages_->addTab(BuildCalculatorPage(), QStringLiteral("Calculator"));
+    pages_->addTab(BuildOptionsPage(), QStringLiteral("Options"));
+    connect(pages_, &QTabWidget::currentChanged, this, &CalculatorForm::PageChanged);
+    auto* layoutBox = new QVBoxLayout(this);
+    layoutBox->setContentsMargins(4, 4, 4, 4);
+    layoutBox->addWidget(pages_);
+    setFixedSize(layout.clientWidth, layout.clientHeight);
+
+    report_.SetOnBeforePrint([] { SelectSavedPrinter(AppObjects().RegIni()); });
+    report_.SetOnPrint([this](ReportCanvas& canvas) {
+        buffer_->Print(canvas, AppObjects().PrinterFont().Font());
+    });
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, &CalculatorForm::btnPrintClick);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this,
+            [this] { ShowHelpContext(this, HelpContextOfFocus()); });
+}
+
+CalculatorForm::~CalculatorForm() = default;
+
+QWidget* CalculatorForm::MakeControl(FieldKind kind, std::string_view mask,
+                                     std::span<const std::string_view> items, bool output) {
+    QWidget* control = nullptr;
+    if (kind == FieldKind::Combo) {
+        auto* combo = new QComboBox;
+        for (std::string_view item : items) {
+            combo->addItem(Text(item));
+        }
+        combo->setMaxVisibleItems(combo->count());
+        control = combo;
+    } else if (kind == FieldKind::Text) {
+        control = new QLineEdit;
+    } else {
+        control = new EntryField(FieldMask(kind, mask));
+    }
+    if (output) {
+        if (auto* line = qobject_cast<QLineEdit*>(control)) {
+            line->setReadOnly(true);
+        }
+        control->setFocusPolicy(Qt::ClickFocus);
+    }
+    return control;
+}
+
+QPushButton* CalculatorForm::MakeButton(const char* name, const QString& caption, int helpContext) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setProperty(kHelpContextProperty, helpContext);
+    buttons_.push_back(button);
+    return button;
+}
+
+QWidget* CalculatorForm::BuildCalculatorPage() {
+    const CalculatorLayout& layout = buffer_->Layout();
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pgCalculator"));
+    auto* box = new QVBoxLayout(page);
+    if (!layout.instruction.empty()) {
+        auto* instruction = new QLabel(Text(layout.instruction));
+        instruction->setObjectName(QStringLiteral("lInstruction"));
+        box->addWidget(instruction);
+    }
+
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(4);
+    for (int field = 0; field < buffer_->FieldCount(); ++field) {
+        const FieldSpec& spec = buffer_->Field(field);
+        auto* label = new QLabel(Text(spec.caption));
+        label->setObjectName(Text(spec.label));
+        QWidget* control = MakeControl(spec.kind, spec.mask, spec.items, spec.output);
+        control->setObjectName(Text(spec.control));
+        control->setProperty(kHelpContextProperty, spec.helpContext);
+        if (!spec.output) {
+            label->setBuddy(control);
+        }
+        auto* asterisk = new QLabel;
+        if (!spec.asterisk.empty()) {
+            asterisk->setText(QStringLiteral("*"));
+            asterisk->setObjectName(Text(spec.asterisk));
+            asterisk->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
+            asterisk->hide();
+        }
+        grid->addWidget(label, field, 0);
+        grid->addWidget(control, field, 1);
+        grid->addWidget(asterisk, field, 2);
+        labels_.push_back(label);
+        controls_.push_back(control);
+        asterisks_.push_back(asterisk);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(2, 10);
+    box->addLayout(grid);
+    box->addStretch();
+
+    auto* buttonGrid = new QGridLayout;
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const ButtonSpec& spec = kButtons[i];
+        QPushButton* button =
+            MakeButton(spec.name, QString::fromLatin1(spec.caption), spec.helpContext);
+        buttonGrid->addWidget(button, static_cast<int>(i / 4), static_cast<int>(i % 4));
+    }
+    box->addLayout(buttonGrid);
+
+    btnCalc_ = buttons_[0];
+    connect(btnCalc_, &QPushButton::clicked, this, &CalculatorForm::btnCalcClick);
+    connect(buttons_[1], &QPushButton::clicked, this, &CalculatorForm::btnCopyClick);
+    connect(buttons_[2], &QPushButton::clicked, this, &CalculatorForm::btnPrintClick);
+    connect(buttons_[3], &QPushButton::clicked, this, &CalculatorForm::btnHelpClick);
+    connect(buttons_[4], &QPushButton::clicked, this, &CalculatorForm::btnResetClick);
+    connect(buttons_[5], &QPushButton::clicked, this, &CalculatorForm::btnUndoClick);
+    connect(buttons_[6], &QPushButton::clicked, this, &QWidget::close);
+
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls_) {
+        if (control->focusPolicy() & Qt::TabFocus) {
+            if (previous != nullptr) {
+                setTabOrder(previous, control);
+            }
+            previous = control;
+        }
+    }
+    for (QPushButton* button : buttons_) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+    return page;
+}
+
+QWidget* CalculatorForm::BuildOptionsPage() {
+    const CalculatorLayout& layout = buffer_->Layout();
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("pgOptions"));
+    auto* box = new QVBoxLayout(page);
+
+    auto radio = [](const char* name, const char* caption, QLayout* into) {
+        auto* button = new QRadioButton(QString::fromUtf8(caption));
+        button->setObjectName(QString::fromLatin1(name));
+        into->addWidget(button);
+        return button;
+    };
+    auto* gbxWhen = new QGroupBox(QStringLiteral(" &When calculator opens use : "));
+    gbxWhen->setObjectName(QStringLiteral("gbxWhen"));
+    auto* whenBox = new QVBoxLayout(gbxWhen);
+    rbLastCalc_ = radio("rbLastCalc", "Last entered calculation", whenBox);
+    rbDefaults_ = radio("rbDefaults", "Defaults", whenBox);
+    box->addWidget(gbxWhen);
+
+    gbxDefaults_ = new QGroupBox(QStringLiteral(" &Defaults are : "));
+    gbxDefaults_->setObjectName(QStringLiteral("gbxDefaults"));
+    auto* defaultsBox = new QHBoxLayout(gbxDefaults_);
+    rbLocal_ = radio("rbLocal", "Local", defaultsBox);
+    rbGlobal_ = radio("rbGlobal", "Global", defaultsBox);
+    rbPublisher_ = radio("rbPublisher", "Publisher's", defaultsBox);
+    box->addWidget(gbxDefaults_);
+
+    gbxLocalDefaults_ = new QGroupBox(QStringLiteral("Local Defaults"));
+    gbxLocalDefaults_->setObjectName(QStringLiteral("gbxLocalDefaults"));
+    auto* grid = new QGridLayout(gbxLocalDefaults_);
+    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
+        const DefaultFieldSpec& spec = layout.defaults[field];
+        auto* label = new QLabel(Text(spec.caption));
+        label->setObjectName(Text(spec.label));
+        QWidget* control = MakeControl(spec.kind, spec.mask, spec.items, false);
+        control->setObjectName(Text(spec.control));
+        control->setProperty(kHelpContextProperty, spec.helpContext);
+        label->setBuddy(control);
+        grid->addWidget(label, field, 0);
+        grid->addWidget(control, field, 1);
+        defaultControls_.push_back(control);
+    }
+    grid->setColumnStretch(1, 1);
+    box->addWidget(gbxLocalDefaults_);
+    box->addStretch();
+
+    for (QRadioButton* button : {rbLastCalc_, rbDefaults_, rbLocal_, rbGlobal_, rbPublisher_}) {
+        connect(button, &QRadioButton::clicked, this, &CalculatorForm::EnableOptions);
+    }
+    return page;
+}
+
+void CalculatorForm::ControlsToCalcRecord() {
+    for (int field = 0; field < buffer_->FieldCount(); ++field) {
+        const FieldSpec& spec = buffer_->Field(field);
+        if (spec.output) {
+            continue;
+        }
+        if (spec.kind == FieldKind::Text) {
+            buffer_->SetInputText(field,
+                                  qobject_cast<QLineEdit*>(controls_[field])->text().toStdString());
+        } else {
+            buffer_->SetInput(field, ReadValue(controls_[field], spec.caption));
+        }
+    }
+}
+
+void CalculatorForm::CalcRecordToControls() {
+    const auto& fields = buffer_->CalcRecord.fields;
+    for (int field = 0; field < buffer_->FieldCount(); ++field) {
+        labels_[field]->setText(QString::fromStdString(fields[field].caption));
+        ShowValue(controls_[field], fields[field]);
+    }
+}
+
+void CalculatorForm::ControlsToOptionsRecord() {
+    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
+        buffer_->SetDefaultInput(
+            field, ReadValue(defaultControls_[field], buffer_->Layout().defaults[field].caption));
+    }
+    OptionStates& states = buffer_->OptionsRecord.states;
+    states.lastCalc = rbLastCalc_->isChecked();
+    states.defaults = rbDefaults_->isChecked();
+    states.local = rbLocal_->isChecked();
+    states.global = rbGlobal_->isChecked();
+    states.publisher = rbPublisher_->isChecked();
+}
+
+void CalculatorForm::OptionsRecordToControls() {
+    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
+        ShowValue(defaultControls_[field], buffer_->OptionsRecord.fields[field]);
+    }
+    const OptionStates& states = buffer_->OptionsRecord.states;
+    const std::array<std::pair<QRadioButton*, bool>, 5> radios = {
+        {{rbLastCalc_, states.lastCalc},
+         {rbDefaults_, states.defaults},
+         {rbLocal_, states.local},
+         {rbGlobal_, states.global},
+         {rbPublisher_, states.publisher}}};
+    for (const auto& [button, checked] : radios) {
+        const QSignalBlocker blocker(button);
+        if (checked) {
+            button->setChecked(true);
+        }
+    }
+}
+
+void CalculatorForm::EnableOptions() {
+    const bool defaults = rbDefaults_->isChecked();
+    gbxDefaults_->setEnabled(defaults);
+    gbxLocalDefaults_->setEnabled(defaults && rbLocal_->isChecked());
+}
+
+void CalculatorForm::showEvent(QShowEvent* event) {
+    CalculatorWindow::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        Start();
+    }
+}
+
+// The first showing: the options, then the values the window starts with.
+void CalculatorForm::Start() {
+    buffer_->SetTitle(windowTitle().toStdString());
+    {
+        const QSignalBlocker blocker(pages_);
+        pages_->setCurrentIndex(0);
+    }
+    RunGuarded(this, [this] {
+        TStRegIniEx& regIni = AppObjects().RegIni();
+        buffer_->LoadOptions(regIni);
+        buffer_->ChooseStartingValues(regIni);
+    });
+    OptionsRecordToControls();
+    CalcRecordToControls();
+    EnableOptions();
+    ApplyButtonHints();
+    auto first = std::find_if(controls_.begin(), controls_.end(),
+                              [](QWidget* c) { return c->focusPolicy() & Qt::TabFocus; });
+    if (first != controls_.end()) {
+        (*first)->setFocus();
+    }
+}
+
+void CalculatorForm::ApplyButtonHints() {
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        buttons_[i]->setToolTip(Flags().buttonHints ? QString::fromLatin1(kButtons[i].hint)
+                                                    : QString());
+    }
+}
+
+void CalculatorForm::closeEvent(QCloseEvent* event) {
+    RunGuarded(this, [this] {
+        if (rbLastCalc_->isChecked()) {
+            buffer_->SaveLastCalc(AppObjects().RegIni());
+        }
+    });
+    ClearLastCalculated(buffer_->Layout().name, buffer_->CalcRecord);
+    CalculatorWindow::closeEvent(event);
+}
+
+void CalculatorForm::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        } else if (pages_->currentIndex() == 0) {
+            btnCalc_->click();
+        }
+        return;
+    }
+    CalculatorWindow::keyPressEvent(event);
+}
+
+void CalculatorForm::PageChanged(int index) {
+    RunGuarded(this, [this, index] {
+        TStRegIniEx& regIni = AppObjects().RegIni();
+        if (index == 0) {
+            ControlsToOptionsRecord();
+            buffer_->SaveOptions(regIni);
+        } else {
+            buffer_->LoadOptions(regIni);
+            OptionsRecordToControls();
+            EnableOptions();
+        }
+    });
+}
+
+void CalculatorForm::ShowAsterisk() {
+    for (int field = 0; field < buffer_->FieldCount(); ++field) {
+        asterisks_[field]->setVisible(field == buffer_->SolvedField() &&
+                                      !buffer_->Field(field).asterisk.empty());
+    }
+}
+
+void CalculatorForm::btnCalcClick() {
+    RunGuarded(this, [this] {
+        ControlsToCalcRecord();
+        buffer_->Calc();
+        CalcRecordToControls();
+        buffer_->MarkLastCalculated();
+        calculated_ = true;
+        ShowAsterisk();
+    });
+}
+
+void CalculatorForm::btnUndoClick() {
+    CalcRecordToControls();
+}
+
+void CalculatorForm::btnResetClick() {
+    RunGuarded(this, [this] {
+        buffer_->Reset(AppObjects().RegIni());
+        OptionsRecordToControls();
+        CalcRecordToControls();
+        EnableOptions();
+    });
+}
+
+void CalculatorForm::btnCopyClick() {
+    RunGuarded(this, [this] {
+        ControlsToCalcRecord();
+        QApplication::clipboard()->setText(QString::fromStdString(buffer_->CopyText()));
+    });
+}
+
+void CalculatorForm::btnPrintClick() {
+    RunGuarded(this, [this] {
+        ControlsToCalcRecord();
+        report_.Execute(this);
+    });
+}
+
+void CalculatorForm::btnHelpClick() {
+    ShowHelpContext(this, buffer_->Layout().helpContext);
+}
+
+int CalculatorForm::HelpContextOfFocus() const {
+    for (const QWidget* widget = focusWidget(); widget != nullptr && widget != this;
+         widget = widget->parentWidget()) {
+        const int context = widget->property(kHelpContextProperty).toInt();
+        if (context != 0) {
+            return context;
+        }
+    }
+    return buffer_->Layout().helpContext;
+}
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+#include "calculators/loan_calculator.h"
+
+#include "calculators/loan_buffer.h"
+
+namespace qv {
+
+TcalcLoan::TcalcLoan(QWidget* owner) : CalculatorForm(std::make_unique<TbufLoan>(), owner) {}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calculators/calculator_layout.h"
+
+namespace qv {
+
+// A value that does not fit its field (a count beyond its integer width, an item index
+// outside its list, a number that is not finite). Carries only the message.
+class EFieldRange : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The value as the field keeps it: rates in single precision, counts and indexes whole.
+// Raises EFieldRange when it does not fit; never wraps.
+double CheckedFieldValue(std::string_view caption, FieldKind kind, std::size_t itemCount,
+                         double value);
+
+// For a text typed into a field that does not read as its kind of value.
+[[noreturn]] void RaiseUnreadable(std::string_view caption, std::string_view text);
+
+}  // namespace qv

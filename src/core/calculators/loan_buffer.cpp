@@ -1,0 +1,172 @@
+#include "calculators/loan_buffer.h"
+
+#include <array>
+
+#include "calculators/field_range_error.h"
+#include "finance/frequency_tables.h"
+#include "finance/loan_rate_conversion.h"
+#include "settings/item_lists.h"
+#include "settings/reg_ini_ex.h"
+
+namespace qv {
+
+namespace {
+
+const std::array<FieldSpec, 9> kLoanFields = {{
+    {.label = "lPV",
+     .control = "oedPV",
+     .caption = "&Amount of Loan?:",
+     .kind = FieldKind::Money,
+     .helpContext = 6,
+     .asterisk = "lAsteriskPV"},
+    {.label = "lNumPmts",
+     .control = "oedNumPmts",
+     .caption = "&Total Periods? (#):",
+     .kind = FieldKind::Count,
+     .helpContext = 97,
+     .asterisk = "lAsteriskNumPmts"},
+    {.label = "lRate",
+     .control = "oedRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 9,
+     .asterisk = "lAsteriskRate"},
+    {.label = "lPmt",
+     .control = "oedPmt",
+     .caption = "Per&iodic Payment?:",
+     .kind = FieldKind::Money,
+     .helpContext = 4,
+     .asterisk = "lAsteriskPmt"},
+    {.label = "lPYR",
+     .control = "cbxPYR",
+     .caption = "Payme&nt Period?:",
+     .kind = FieldKind::Combo,
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127},
+    {.label = "lCmpPYR",
+     .control = "cbxCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .kind = FieldKind::Combo,
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13},
+    {.label = "lPmtMthd",
+     .control = "cbxPmtMthd",
+     .caption = "Payment &Method?:",
+     .kind = FieldKind::Combo,
+     .items = kPaymentTimingItems,
+     .helpContext = 17},
+    {.label = "lAmortMthd",
+     .control = "cbxAmortMthd",
+     .caption = "Amorti&zing Method?:",
+     .kind = FieldKind::Combo,
+     .items = kAmortizationMethodItems,
+     .helpContext = 12},
+    {.label = "lInterest",
+     .control = "oedInterest",
+     .caption = "Interest For Term:",
+     .kind = FieldKind::Money,
+     .output = true,
+     .stored = false},
+}};
+
+const std::array<DefaultFieldSpec, 5> kLoanDefaults = {{
+    {.label = "lDefaultAmortMthd",
+     .control = "cbxDefaultAmortMthd",
+     .caption = "Amorti&zing Method?:",
+     .items = kAmortizationMethodItems,
+     .helpContext = 12,
+     .target = TbufLoan::kAmortMthd,
+     .global = [](const TStRegIniEx& g) { return double(g.AmortizingMethod()); }},
+    {.label = "lDefaultPmtMthd",
+     .control = "cbxDefaultPmtMthd",
+     .caption = "Payment &Method?:",
+     .items = kPaymentTimingItems,
+     .helpContext = 17,
+     .target = TbufLoan::kPmtMthd,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }},
+    {.label = "lDefaultCmpPYR",
+     .control = "cbxDefaultCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13,
+     .target = TbufLoan::kCmpPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
+    {.label = "lDefaultPYR",
+     .control = "cbxDefaultPYR",
+     .caption = "Payme&nt Period?:",
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127,
+     .target = TbufLoan::kPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }},
+    {.label = "lDefaultRate",
+     .control = "oedDefaultRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 9,
+     .target = TbufLoan::kRate,
+     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+}};
+
+const CalculatorLayout kLoanLayout = {
+    .name = "Loan Calculator",
+    .windowClass = "TcalcLoan",
+    .instruction = "Enter a Zero '0'  for Unknown Value",
+    .helpContext = 125,
+    .fields = kLoanFields,
+    .defaults = kLoanDefaults,
+};
+
+int FieldOfUnknown(int unknown) {
+    switch (unknown) {
+        case kUnknownAmount:
+            return TbufLoan::kPV;
+        case kUnknownTerm:
+            return TbufLoan::kNumPmts;
+        case kUnknownRate:
+            return TbufLoan::kRate;
+        case kUnknownPayment:
+            return TbufLoan::kPmt;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+const CalculatorLayout& TbufLoan::LoanLayout() {
+    return kLoanLayout;
+}
+
+TbufLoan::TbufLoan() : TbufCalculator(kLoanLayout) {}
+
+int TbufLoan::Compute(TransferRecord& record) {
+    const int frequency = record.Index(kPYR) + 1;
+    const int compounding = record.Index(kCmpPYR);
+    const long double periodic = LoanPeriodicRate(Rates, frequency, compounding, kBasisOrdinary,
+                                                  static_cast<float>(record.Value(kRate)));
+    const int unknown = Setup(record.Index(kNumPmts), record.Index(kPmtMthd),
+                              record.Index(kAmortMthd), Money::FromReal(record.Value(kPmt)),
+                              static_cast<double>(periodic), Money::FromReal(record.Value(kPV)));
+    Calculate();
+
+    const FieldSpec& term = Field(kNumPmts);
+    const double numPayments = CheckedFieldValue(term.caption, term.kind, 0, GetNumPayments());
+    record.fields[kInterest].value = GetInterest().ToDouble();
+    record.fields[kPV].value = GetPV().ToDouble();
+    record.fields[kNumPmts].value = numPayments;
+    record.fields[kPmt].value = GetPayment().ToDouble();
+    if (unknown == kUnknownRate) {
+        const long double percent =
+            LoanAnnualPercent(Rates, frequency, compounding, kBasisOrdinary, GetRate());
+        const FieldSpec& rate = Field(kRate);
+        record.fields[kRate].value =
+            CheckedFieldValue(rate.caption, rate.kind, 0, static_cast<double>(percent));
+    }
+    return FieldOfUnknown(unknown);
+}
+
+}  // namespace qv

@@ -1,0 +1,263 @@
+#include "calculators/loan_buffer.h"
+
+#include <gtest/gtest.h>
+
+#include "calculators/field_range_error.h"
+#include "calculators/last_calculated.h"
+#include "finance/finance_errors.h"
+#include "printing/recording_canvas.h"
+#include "settings/reg_ini_ex.h"
+#include "settings/settings_store.h"
+
+namespace qv {
+namespace {
+
+using L = TbufLoan;
+
+// Monthly/Monthly, Arrears, Normal unless a case says otherwise.
+struct LoanInputs {
+    double pv = 0;
+    double numPmts = 0;
+    double rate = 0;
+    double pmt = 0;
+    int pyr = 5;
+    int cmpPyr = 6;
+    int pmtMthd = 0;
+};
+
+void Enter(TbufLoan& loan, const LoanInputs& in) {
+    loan.SetInput(L::kPV, in.pv);
+    loan.SetInput(L::kNumPmts, in.numPmts);
+    loan.SetInput(L::kRate, in.rate);
+    loan.SetInput(L::kPmt, in.pmt);
+    loan.SetInput(L::kPYR, in.pyr);
+    loan.SetInput(L::kCmpPYR, in.cmpPyr);
+    loan.SetInput(L::kPmtMthd, in.pmtMthd);
+}
+
+struct SolveCase {
+    const char* name;
+    LoanInputs inputs;
+    int solved;
+    double expected;
+    double tolerance;
+};
+
+class LoanSolveTest : public ::testing::TestWithParam<SolveCase> {};
+
+TEST_P(LoanSolveTest, SolvesTheZeroFieldAndMarksIt) {
+    const SolveCase& c = GetParam();
+    TbufLoan loan;
+    Enter(loan, c.inputs);
+    loan.Calc();
+    EXPECT_EQ(loan.SolvedField(), c.solved);
+    EXPECT_NEAR(loan.CalcRecord.Value(c.solved), c.expected, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unknowns, LoanSolveTest,
+    ::testing::Values(SolveCase{"Payment", {100000, 360, 12, 0}, L::kPmt, 1028.61, 1e-9},
+                      // The solver stops when successive periodic rates differ by less than 0.0001.
+                      SolveCase{"Rate", {100000, 360, 0, 1028.61}, L::kRate, 12.0002, 5e-5},
+                      SolveCase{"Amount", {0, 360, 12, 1028.61}, L::kPV, 99999.75, 0.01},
+                      SolveCase{"Term", {100000, 0, 12, 1028.61}, L::kNumPmts, 360, 0},
+                      // "Simple" compounding is compounding once per payment.
+                      SolveCase{
+                          "SimpleCompounding", {100000, 360, 12, 0, 5, 11}, L::kPmt, 1028.61, 1e-9},
+                      SolveCase{"Advance", {100000, 360, 12, 0, 5, 6, 1}, L::kPmt, 1018.43, 1e-9}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(LoanBuffer, PaymentCaseReportsTheInterestForTheTerm) {
+    TbufLoan loan;
+    Enter(loan, {100000, 360, 12, 0});
+    loan.Calc();
+    EXPECT_DOUBLE_EQ(loan.CalcRecord.Value(L::kInterest), 270299.60);
+    EXPECT_DOUBLE_EQ(loan.CalcRecord.Value(L::kPV), 100000);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kNumPmts), 360);
+}
+
+TEST(LoanBuffer, ErrorsLeaveTheRecordAsEntered) {
+    TbufLoan loan;
+    Enter(loan, {100000, 360, 12, 0});
+    loan.Calc();  // a first, good calculation is not what an error restores
+    Enter(loan, {100000, 0, 12, 0});
+    const TransferRecord entered = loan.CalcRecord;
+    EXPECT_THROW(
+        {
+            try {
+                loan.Calc();
+            } catch (const ELoanException& error) {
+                EXPECT_STREQ(error.what(), "Too many unknowns. Enter only one Zero value.");
+                throw;
+            }
+        },
+        ELoanException);
+    EXPECT_EQ(loan.CalcRecord, entered);
+}
+
+// A payment a shade above the interest takes about 47,000 payments: more than the field holds.
+TEST(LoanBuffer, SolvedTermBeyondTheFieldIsARangeErrorNotAWrap) {
+    TbufLoan loan;
+    Enter(loan, {100000, 0, 0.1, 8.5});
+    const TransferRecord entered = loan.CalcRecord;
+    try {
+        loan.Calc();
+        FAIL() << "no range error";
+    } catch (const EFieldRange& error) {
+        EXPECT_STREQ(error.what(),
+                     "Total Periods? (#): 47,184 is outside the range -32,768 to 32,767.");
+    }
+    EXPECT_EQ(loan.CalcRecord, entered);
+}
+
+TEST(LoanBuffer, EnteredValuesAreKeptAsTheirFieldsHoldThem) {
+    TbufLoan loan;
+    EXPECT_THROW(loan.SetInput(L::kNumPmts, 40000), EFieldRange);
+    EXPECT_THROW(loan.SetInput(L::kPYR, 10), EFieldRange);
+    loan.SetInput(L::kRate, 7.1);
+    EXPECT_EQ(loan.CalcRecord.Value(L::kRate), static_cast<double>(7.1f));
+    loan.SetInput(L::kNumPmts, 32767);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kNumPmts), 32767);
+}
+
+TEST(LoanBuffer, CopyTextLinesUpLabelsAndValues) {
+    TbufLoan loan;
+    loan.SetTitle("Loan Calculator 1");
+    Enter(loan, {100000, 360, 12, 0});
+    loan.Calc();
+    EXPECT_EQ(loan.CopyText(),
+              "Loan Calculator 1\r\n"
+              "\r\n"
+              "Amount of Loan?:              $100,000.00\r\n"
+              "Total Periods? (#):                   360\r\n"
+              "Annual Rate? (%):                   12.00\r\n"
+              "Periodic Payment?:              $1,028.61\r\n"
+              "Payment Period?:                  Monthly\r\n"
+              "Compounding Period?:              Monthly\r\n"
+              "Payment Method?:                  Arrears\r\n"
+              "Amortizing Method?:                Normal\r\n"
+              "Interest For Term:            $270,299.60\r\n");
+}
+
+TEST(LoanBuffer, PrintoutShowsTheRateToFourDecimals) {
+    TbufLoan loan;
+    loan.SetTitle("Loan Calculator 2");
+    Enter(loan, {100000, 360, 0, 1028.61});
+    loan.Calc();
+    RecordingCanvas canvas;
+    loan.Print(canvas, {"Courier New", 12});
+    const RecordedText* title = canvas.Find("Loan Calculator 2");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->font.bold);
+    EXPECT_DOUBLE_EQ(title->x, 4.25);
+    const RecordedText* rate = canvas.Find("12.0002");
+    ASSERT_NE(rate, nullptr);
+    EXPECT_EQ(rate->align, TextAlign::Right);
+    EXPECT_NE(canvas.Find("Annual Rate? (%):"), nullptr);
+    EXPECT_NE(canvas.Find("Compounding Period?:"), nullptr);
+    EXPECT_EQ(canvas.Pages(), 1);
+}
+
+class LoanSettingsTest : public ::testing::Test {
+  protected:
+    SettingsStore store;
+    TStRegIniEx regIni{store};
+
+    void SelectLoanKey() { regIni.SetCurrentSubKey(TStRegIniEx::MainKey + "\\Loan Calculator"); }
+};
+
+TEST_F(LoanSettingsTest, LastCalculationIsStoredUnderTheCaptions) {
+    TbufLoan first;
+    Enter(first, {100000, 360, 12, 0, 7, 8, 1});
+    first.Calc();
+    first.SaveLastCalc(regIni);
+
+    SelectLoanKey();
+    EXPECT_DOUBLE_EQ(regIni.ReadFloat("&Amount of Loan?:", 0), 100000);
+    EXPECT_EQ(regIni.ReadInteger("&Total Periods? (#):", 0), 360);
+    EXPECT_EQ(regIni.ReadInteger("Payme&nt Period?:", 0), 7);
+    EXPECT_FALSE(regIni.ValueExists("Interest For Term:"));
+
+    TbufLoan second;
+    second.LoadLastCalc(regIni);
+    first.CalcRecord.fields[L::kInterest].value = 0;  // never stored
+    EXPECT_EQ(second.CalcRecord, first.CalcRecord);
+}
+
+TEST_F(LoanSettingsTest, UnreadableLastCalculationSwitchesToLocalDefaults) {
+    SelectLoanKey();
+    regIni.WriteFloat("&Amount of Loan?:", 5000);
+    regIni.WriteInteger("&Total Periods? (#):", 70000);
+    regIni.WriteFloat("DefaultAnnual &Rate? (%):", 6.5);
+
+    TbufLoan loan;
+    loan.LoadOptions(regIni);
+    loan.ChooseStartingValues(regIni);
+    EXPECT_EQ(loan.OptionsRecord.states, (OptionStates{.local = true,
+                                                       .global = false,
+                                                       .publisher = false,
+                                                       .lastCalc = false,
+                                                       .defaults = true}));
+    EXPECT_DOUBLE_EQ(loan.CalcRecord.Value(L::kPV), 0);
+    EXPECT_FLOAT_EQ(loan.CalcRecord.Value(L::kRate), 6.5f);
+}
+
+TEST_F(LoanSettingsTest, OptionsRoundTripUnderTheirValueNames) {
+    TbufLoan loan;
+    loan.OptionsRecord.fields[L::kDefaultPYR].value = 9;
+    loan.OptionsRecord.fields[L::kDefaultRate].value = 8.25;
+    loan.OptionsRecord.states = {
+        .local = false, .global = true, .publisher = false, .lastCalc = false, .defaults = true};
+    loan.SaveOptions(regIni);
+
+    SelectLoanKey();
+    EXPECT_EQ(regIni.ReadInteger("DefaultPayme&nt Period?:", 0), 9);
+    EXPECT_TRUE(regIni.ReadBoolean("DefaultGlobal", false));
+    EXPECT_FALSE(regIni.ReadBoolean("DefaultLast entered calculation", true));
+    EXPECT_TRUE(regIni.ValueExists("DefaultPublisher's"));
+
+    TbufLoan other;
+    other.LoadOptions(regIni);
+    EXPECT_EQ(other.OptionsRecord, loan.OptionsRecord);
+}
+
+TEST_F(LoanSettingsTest, ResetWithGlobalDefaultsTakesTheGlobalsOverThePublishersValues) {
+    regIni.SetDefaultRate(9.5f);
+    regIni.SetPaymentPeriod(7);
+    regIni.SetCompoundingPeriod(1);
+    regIni.SetPaymentMethod(1);
+    regIni.SetAmortizingMethod(2);
+    TbufLoan loan;
+    loan.OptionsRecord.states = {
+        .local = false, .global = true, .publisher = false, .lastCalc = false, .defaults = true};
+    loan.SaveOptions(regIni);
+    Enter(loan, {5000, 12, 3, 0});
+
+    loan.Reset(regIni);
+    EXPECT_FLOAT_EQ(loan.CalcRecord.Value(L::kRate), 9.5f);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kPYR), 7);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kCmpPYR), 1);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kPmtMthd), 1);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kAmortMthd), 2);
+    EXPECT_EQ(loan.CalcRecord.Value(L::kPV), 0);  // publisher's, not the entered 5,000
+}
+
+TEST_F(LoanSettingsTest, NewWindowStartsFromTheLastCalculatedOpenOne) {
+    auto first = std::make_unique<TbufLoan>();
+    Enter(*first, {100000, 360, 12, 0});
+    first->Calc();
+    first->MarkLastCalculated();
+
+    TbufLoan second;
+    second.ChooseStartingValues(regIni);
+    EXPECT_EQ(second.CalcRecord, first->CalcRecord);
+
+    first.reset();  // a closed window is no longer a starting point
+    EXPECT_EQ(LastCalculated("Loan Calculator"), nullptr);
+    TbufLoan third;
+    third.ChooseStartingValues(regIni);
+    EXPECT_EQ(third.CalcRecord.Value(L::kPmt), 0);
+}
+
+}  // namespace
+}  // namespace qv
