@@ -1,0 +1,155 @@
+#include "calculators/accelerated_payment_buffer.h"
+
+#include <array>
+
+#include "calculators/field_range_error.h"
+#include "settings/item_lists.h"
+#include "settings/reg_ini_ex.h"
+
+namespace qv {
+
+namespace {
+
+using B = TbufAcceleratedPmt;
+
+const std::array<FieldSpec, 11> kFields = {{
+    {.label = "lPV",
+     .control = "oedPV",
+     .caption = "&Amount of Loan?:",
+     .kind = FieldKind::Money,
+     .helpContext = 6},
+    {.label = "lNumPmts",
+     .control = "oedNumPmts",
+     .caption = "&Total Periods? (#):",
+     .kind = FieldKind::Count,
+     .helpContext = 97},
+    {.label = "lRate",
+     .control = "oedRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 81},
+    // The long label leaves the value nine characters, ending where the others end.
+    {.label = "lIncAfter",
+     .control = "oedIncAfter",
+     .caption = "Increa&se Starts at Period? (#):",
+     .kind = FieldKind::Count,
+     .helpContext = 395,
+     .copyFormat = "%-24s %9d\r\n"},
+    {.label = "lExtraPd",
+     .control = "oedExtraPd",
+     .caption = "E&xtra Amount Paid?:",
+     .kind = FieldKind::Money,
+     .helpContext = 57},
+    {.label = "lPYR",
+     .control = "cbxPYR",
+     .caption = "Payme&nt Period?:",
+     .kind = FieldKind::Combo,
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127},
+    {.label = "lCmpPYR",
+     .control = "cbxCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .kind = FieldKind::Combo,
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13},
+    {.label = "lPmtMthd",
+     .control = "cbxPmtMthd",
+     .caption = "Payment &Method?:",
+     .kind = FieldKind::Combo,
+     .items = kPaymentTimingItems,
+     .helpContext = 17},
+    {.label = "lAmortMthd",
+     .control = "cbxAmortMthd",
+     .caption = "Amorti&zing Method?:",
+     .kind = FieldKind::Combo,
+     .items = kAmortizationMethodItems,
+     .helpContext = 12},
+    {.label = "lNewNumPmts",
+     .control = "oedNewNumPmts",
+     .caption = "Periods To Pay Off:",
+     .kind = FieldKind::Count,
+     .output = true,
+     .stored = false,
+     .copied = false},
+    {.label = "lIntSaved",
+     .control = "oedIntSaved",
+     .caption = "Total Interest Saved:",
+     .kind = FieldKind::Money,
+     .output = true,
+     .stored = false,
+     .copied = false},
+}};
+
+const std::array<DefaultFieldSpec, 5> kDefaults = {{
+    {.label = "lDefaultAmortMthd",
+     .control = "cbxDefaultAmortMthd",
+     .caption = "Amorti&zing Method?:",
+     .items = kAmortizationMethodItems,
+     .helpContext = 12,
+     .target = B::kAmortMthd,
+     .global = [](const TStRegIniEx& g) { return double(g.AmortizingMethod()); }},
+    {.label = "lDefaultPmtMthd",
+     .control = "cbxDefaultPmtMthd",
+     .caption = "Payment &Method?:",
+     .items = kPaymentTimingItems,
+     .helpContext = 17,
+     .target = B::kPmtMthd,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }},
+    {.label = "lDefaultCmpPYR",
+     .control = "cbxDefaultCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13,
+     .target = B::kCmpPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
+    {.label = "lDefaultPYR",
+     .control = "cbxDefaultPYR",
+     .caption = "Payme&nt Period?:",
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127,
+     .target = B::kPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }},
+    {.label = "lDefaultRate",
+     .control = "oedDefaultRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 81,
+     .target = B::kRate,
+     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+}};
+
+const CalculatorLayout kLayout = {
+    .name = "Accelerated Payment Calculator",
+    .windowClass = "TcalcAccPmt",
+    .captionStem = "Accelerated Payment",
+    .helpContext = 32,
+    .fields = kFields,
+    .defaults = kDefaults,
+};
+
+}  // namespace
+
+const CalculatorLayout& TbufAcceleratedPmt::AcceleratedPmtLayout() {
+    return kLayout;
+}
+
+TbufAcceleratedPmt::TbufAcceleratedPmt() : TbufCalculator(kLayout) {}
+
+int TbufAcceleratedPmt::Compute(TransferRecord& record) {
+    Equation.Setup(record.Index(kNumPmts), record.Index(kIncAfter), record.Index(kAmortMthd),
+                   record.Index(kPmtMthd), record.Index(kCmpPYR), record.Index(kPYR) + 1,
+                   Money::FromReal(record.Value(kExtraPd)), record.Value(kRate),
+                   Money::FromReal(record.Value(kPV)));
+    Equation.Calculate();
+    const FieldSpec& periods = Layout().fields[kNewNumPmts];
+    record.fields[kNewNumPmts].value =
+        CheckedFieldValue(periods.caption, periods.kind, 0, Equation.GetPeriodsRun());
+    record.fields[kIntSaved].value = Equation.GetInterestSaved().ToDouble();
+    return -1;
+}
+
+}  // namespace qv
