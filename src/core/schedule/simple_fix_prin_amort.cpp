@@ -1,0 +1,22 @@
+#include "schedule/simple_fix_prin_amort.h"
+
+#include "finance/rounding.h"
+#include "schedule/ten_thousandths.h"
+
+namespace qv {
+
+void TschSimpleFixPrinAmort::SetInputs(const TSimpleScheduleInputs& inputs) {
+    if (inputs.Term == 0) {
+        RaiseScheduleError(234);
+    }
+    TschSimpleBaseAmort::SetInputs(inputs);
+    fixedPrincipal_ =
+        static_cast<double>(RoundDecimalText(2, static_cast<long double>(In.LoanAmount) / In.Term));
+}
+
+void TschSimpleFixPrinAmort::SetPeriodAmounts(TSimplePeriodRecord& cur, TPeriodAmounts& amounts) {
+    amounts.interest = PeriodInterest(cur, amounts.startBalance);
+    amounts.payment = ToTenThousandths(fixedPrincipal_) + amounts.interest;
+}
+
+}  // namespace qv
