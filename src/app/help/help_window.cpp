@@ -61,6 +61,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     splitter->addWidget(side);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({200, 560});
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
     resize(760, 520);
