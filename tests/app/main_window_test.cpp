@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "app/shell_fixture.h"
+#include "calculators/calculator_registration.h"
 #include "help/help_topics.h"
 #include "help/help_window.h"
 #include "settings/global_value_names.h"
@@ -142,7 +143,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(window->findChildren<QPushButton*>().size(), 10);
     }
 
-    void calculatorsNotYetBuiltAreDisabled() {
+    void kindsWithoutAFactoryAreDisabled() {
         auto window = ShownMainWindow();
         auto* loan = window->findChild<QPushButton*>(QStringLiteral("btnLoan"));
         QVERIFY(!loan->isEnabled());
@@ -565,13 +566,14 @@ class MainWindowTest : public QObject {
         QCOMPARE(MemoryText(0, 512), QStringLiteral("0 of 512 in KB"));
     }
 
-    // Writes the main window as it looks to the file named by
-    // QUORVANT_SCREENSHOT (used for the README picture).
+    // Writes the main window, with the calculators the program offers, to the
+    // file named by QUORVANT_SCREENSHOT (used for the README picture).
     void screenshot() {
         const QString path = qEnvironmentVariable("QUORVANT_SCREENSHOT");
         if (path.isEmpty()) {
             QSKIP("QUORVANT_SCREENSHOT not set");
         }
+        RegisterCalculatorWindows();
         auto window = ShownMainWindow();
         QVERIFY(window->grab().save(path));
     }
