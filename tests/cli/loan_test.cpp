@@ -81,6 +81,15 @@ TEST(CliLoanTest, ConvertsTheRateAsTheLoanCalculatorDoes) {
     }
 }
 
+TEST(CliLoanTest, RateBasisByNameOrCode) {
+    for (const char* basis : {"Ordinary/365", "ordinary/365", "1"}) {
+        const CliRun run = RunCli(LoanArgs({"--amount", "1000", "--rate", "12", "--payments", "12",
+                                            "--compounding", "Simple", "--basis", basis}));
+        ASSERT_EQ(run.exitCode, 0) << basis << ": " << run.err;
+        EXPECT_NEAR(run.Json()["periodic_rate"].get<double>(), 0.12 / 365 * 30, 1e-15) << basis;
+    }
+}
+
 struct PaymentCase {
     Args options;
     double payment;
