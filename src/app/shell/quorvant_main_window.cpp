@@ -146,7 +146,8 @@ void TfrmQuorvantMain::BuildMenus() {
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* printerSetup = file->addAction(QStringLiteral("Printer setup..."));
     printerSetup->setObjectName(QStringLiteral("mnuPrinterSetup"));
-    connect(printerSetup, &QAction::triggered, this, [this] { ShowPrinterSetup(this); });
+    connect(printerSetup, &QAction::triggered, this,
+            [this] { RunGuarded(this, [this] { ShowPrinterSetup(this); }); });
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -176,7 +177,8 @@ void TfrmQuorvantMain::BuildMenus() {
     preferences->setObjectName(QStringLiteral("mnuPreferences"));
     QAction* globalOptions = preferences->addAction(QStringLiteral("Global Options..."));
     globalOptions->setObjectName(QStringLiteral("mnuGlobalOptions"));
-    connect(globalOptions, &QAction::triggered, this, [this] { ShowGlobalOptions(this); });
+    connect(globalOptions, &QAction::triggered, this,
+            [this] { RunGuarded(this, [this] { ShowGlobalOptions(this); }); });
     mnuShowHints_ = AddToggle(preferences, "mnuShowHints", QStringLiteral("Show Hints"),
                               regIni.ShowHints(), &TStRegIniEx::SetShowHints);
     mnuShowButtonHints_ =
@@ -196,7 +198,8 @@ void TfrmQuorvantMain::BuildMenus() {
     connect(mnuColorBkgrnd_, &QAction::toggled, this, [this] { update(); });
     QAction* printerFont = preferences->addAction(QStringLiteral("Printer Font"));
     printerFont->setObjectName(QStringLiteral("mnuPrinterFont"));
-    connect(printerFont, &QAction::triggered, this, [this] { ChoosePrinterFont(this); });
+    connect(printerFont, &QAction::triggered, this,
+            [this] { RunGuarded(this, [this] { ChoosePrinterFont(this); }); });
 
     mnuWindows_ = menuBar()->addMenu(QStringLiteral("&Windows"));
     mnuWindows_->setObjectName(QStringLiteral("mnuWindows"));
