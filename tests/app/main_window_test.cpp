@@ -396,21 +396,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(fixture_->ReadMainInteger(kValueTips, -1), 1);
     }
 
+    void positionIsRestoredAndSaved_data() {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("savedBack");
+        QTest::newRow("on screen") << QPoint(210, 140) << QPoint(210, 140);
+        QTest::newRow("negative left") << QPoint(-5, 30) << QPoint(1, 30);
+        QTest::newRow("negative top") << QPoint(40, -12) << QPoint(40, 1);
+    }
     void positionIsRestoredAndSaved() {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, savedBack);
         auto& regIni = fixture_->RegIni();
         regIni.SetRestorePositions(true);
         regIni.SetSavePositions(true);
         regIni.SetCurrentSubKey(TStRegIniEx::MainKey);
-        regIni.WriteInteger("Left", 210);
-        regIni.WriteInteger("Top", 140);
+        regIni.WriteInteger("Left", stored.x());
+        regIni.WriteInteger("Top", stored.y());
         {
             auto window = ShownMainWindow();
-            QCOMPARE(window->pos(), QPoint(210, 140));
-            window->move(-5, 30);
+            QCOMPARE(window->pos(), stored);
             window->close();
         }
-        QCOMPARE(fixture_->ReadMainInteger("Left", 0), 1);
-        QCOMPARE(fixture_->ReadMainInteger("Top", 0), 30);
+        QCOMPARE(fixture_->ReadMainInteger("Left", 0), savedBack.x());
+        QCOMPARE(fixture_->ReadMainInteger("Top", 0), savedBack.y());
     }
 
     void positionsOffLeaveThemAlone() {
