@@ -1,0 +1,131 @@
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "finance/day_number.h"
+#include "settings/locale_conventions.h"
+#include "widgets/entry_field.h"
+
+using namespace qv;
+
+class EntryFieldTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QWidget> window_;
+    EntryField* money_ = nullptr;
+    EntryField* count_ = nullptr;
+    EntryField* date_ = nullptr;
+
+    // Focus as the user moves it: the event loop runs before the next key.
+    static void Enter(EntryField* field) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+  private slots:
+    void initTestCase() {
+        SetUserLocale(LocaleConventions::EnUs());
+        window_ = std::make_unique<QWidget>();
+        auto* box = new QVBoxLayout(window_.get());
+        money_ = new EntryField("$###,###,###.##");
+        count_ = new EntryField("ii,iii");
+        date_ = new EntryField("mm/dd/yyyy");
+        for (EntryField* field : {money_, count_, date_}) {
+            box->addWidget(field);
+        }
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    }
+    void init() {
+        for (EntryField* field : {money_, count_, date_}) {
+            field->clear();
+        }
+        count_->setFocus();
+    }
+    void cleanupTestCase() { window_.reset(); }
+
+    void refusesWhatTheMaskDoesNotAllow_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("refused");
+        QTest::newRow("letters in a count") << "ii,iii"
+                                            << "12a3"
+                                            << "123" << 1;
+        QTest::newRow("a sixth digit") << "ii,iii"
+                                       << "123456"
+                                       << "12345" << 1;
+        QTest::newRow("a third decimal") << "$###,###,###.##"
+                                         << "10.255"
+                                         << "10.25" << 1;
+        QTest::newRow("a second point") << "##.####"
+                                        << "7.5.1"
+                                        << "7.51" << 1;
+        QTest::newRow("a minus sign first") << "$###,###,###.##"
+                                            << "-40"
+                                            << "-40" << 0;
+        QTest::newRow("date separators") << "mm/dd/yyyy"
+                                         << "1/2/2024x"
+                                         << "1/2/2024" << 1;
+    }
+    void refusesWhatTheMaskDoesNotAllow() {
+        QFETCH(QString, mask);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, refused);
+        EntryField field(mask.toStdString());
+        QSignalSpy spy(&field, &EntryField::Refused);
+        QTest::keyClicks(&field, typed);
+        QCOMPARE(field.text(), shown);
+        QCOMPARE(spy.count(), refused);
+    }
+
+    void selectsEverythingWhenEntered() {
+        money_->SetValue(1500);
+        money_->setFocus();
+        QTRY_COMPARE(money_->selectedText(), QStringLiteral("$1,500.00"));
+        QTest::keyClicks(money_, "7");  // typing replaces the whole value
+        QCOMPARE(money_->text(), QStringLiteral("7"));
+    }
+
+    void showsTheMaskedFormWhenLeft() {
+        Enter(money_);
+        QTest::keyClicks(money_, "1234.5");
+        Enter(count_);
+        QCOMPARE(money_->text(), QStringLiteral("$1,234.50"));
+        QCOMPARE(money_->Value(), 1234.5);
+
+        Enter(date_);
+        QTest::keyClicks(date_, "3/7/85");
+        Enter(count_);
+        QCOMPARE(date_->text(), QStringLiteral("03/07/1985"));
+        QCOMPARE(date_->Value(), double(DMYToDate(7, 3, 1985)));
+    }
+
+    void settingAValueFiresNoChange() {
+        QSignalSpy changed(money_, &QLineEdit::textChanged);
+        QSignalSpy edited(money_, &QLineEdit::textEdited);
+        money_->SetValue(-25);
+        QCOMPARE(money_->text(), QStringLiteral("($25.00)"));
+        QCOMPARE(money_->Value(), -25.0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(edited.count(), 0);
+    }
+
+    void anInvalidDateHasNoValue() {
+        date_->setText("2/30/2024");
+        QCOMPARE(date_->Value(), std::nullopt);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    EntryFieldTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "entry_field_test.moc"
