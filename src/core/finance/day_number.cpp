@@ -29,16 +29,22 @@ bool IsValidDate(TDayNumber date) {
     return date >= 0 && date <= kLastDay;
 }
 
-// Carries a month number outside 1..12 into the year.
-void NormalizeMonth(int& month, int& year) {
-    int zeroBased = month - 1;
-    year += zeroBased / 12;
+// Moves month/year by the given months and years, carrying the months into the year. False
+// when the year leaves the calendar (in 64 bits, so no count can overflow).
+bool ShiftMonth(int& month, int& year, std::int64_t months, std::int64_t years) {
+    std::int64_t zeroBased = month - 1 + months;
+    std::int64_t newYear = year + years + zeroBased / 12;
     zeroBased %= 12;
     if (zeroBased < 0) {
         zeroBased += 12;
-        --year;
+        --newYear;
     }
-    month = zeroBased + 1;
+    if (newYear < kMinYear || newYear > kMaxYear) {
+        return false;
+    }
+    month = static_cast<int>(zeroBased) + 1;
+    year = static_cast<int>(newYear);
+    return true;
 }
 
 TDayNumber CheckedSum(TDayNumber date, std::int64_t days) {
@@ -137,9 +143,9 @@ TDayNumber AddDMY(TDayNumber date, int days, int months, int years) {
         excess = day - 28;
         day = 28;
     }
-    month += months;
-    year += years;
-    NormalizeMonth(month, year);
+    if (!ShiftMonth(month, year, months, years)) {
+        return kNoDate;
+    }
     const TDayNumber anchored = DMYToDate(day, month, year);
     if (anchored == kNoDate) {
         return kNoDate;
@@ -155,9 +161,9 @@ TDayNumber AddMonthsClamped(TDayNumber date, int months, int years) {
     if (year == 0) {
         return kNoDate;
     }
-    month += months;
-    year += years;
-    NormalizeMonth(month, year);
+    if (!ShiftMonth(month, year, months, years)) {
+        return kNoDate;
+    }
     const int length = DaysInMonth(month, year);
     if (length == 0) {
         return kNoDate;
@@ -245,9 +251,7 @@ TDayNumber FirstOfPriorMonth(TDayNumber date) {
     if (year == 0) {
         return kNoDate;
     }
-    --month;
-    NormalizeMonth(month, year);
-    return DMYToDate(1, month, year);
+    return ShiftMonth(month, year, -1, 0) ? DMYToDate(1, month, year) : kNoDate;
 }
 
 int ResolveTwoDigitYear(int year) {

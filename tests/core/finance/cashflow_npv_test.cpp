@@ -100,5 +100,35 @@ TEST(CashflowNpvTest, OverflowIsTheRoundingErrorNotInfinity) {
     EXPECT_THROW(npv.Calculate(), EFinanceException);
 }
 
+// Zero and extreme amounts, rates and offsets: a finite value or the program's own error.
+TEST(CashflowNpvTest, ExtremeInputsGiveAFiniteValueOrAnError) {
+    const double amounts[] = {0, 0.01, -1e12, 1e12, 9e14, -9e14};
+    const double rates[] = {0, 1e-300, -0.999999, -1, -2, 1e6, 1e300};
+    const double offsets[] = {0, 1, -1, 0.5, 1e6, -1e6};
+    for (const double first : amounts) {
+        for (const double later : amounts) {
+            for (const double rate : rates) {
+                for (const double offset : offsets) {
+                    for (const bool dated : {false, true}) {
+                        TCashFlowList flows = {{D(1, 1, 2000), first}};
+                        for (int k = 1; k <= 400; ++k) {
+                            flows.push_back({D(1, 1, 2000) + 30 * k, later});
+                        }
+                        TequNPV npv;
+                        npv.Setup(0, 12, dated, offset, flows, rate);
+                        try {
+                            EXPECT_TRUE(std::isfinite(npv.Calculate()));
+                        } catch (const EFinanceException&) {
+                            EXPECT_EQ(npv.NPV(), 0);
+                        }
+                        EXPECT_TRUE(std::isfinite(npv.NPV()));
+                        EXPECT_TRUE(std::isfinite(npv.Years()));
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv

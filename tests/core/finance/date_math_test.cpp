@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -342,6 +343,34 @@ TEST(DateMathLabelTest, PeriodAndTwoDigitYear) {
     EXPECT_EQ(TcalcDateMath::PeriodLabel(1, 1), "1/01");
     EXPECT_EQ(TcalcDateMath::PeriodLabel(360, 30), "360/30");
     EXPECT_EQ(TcalcDateMath::PeriodLabel(12345, 678), "12345/67");
+}
+
+// Codes, weekend methods and day pairs outside their lists, and dates at the ends of the
+// calendar: every operation answers a valid date or kNoDate.
+TEST(DateMathLimitsTest, OutOfRangeArgumentsGiveADateOrNoDate) {
+    const TDayNumber last = D(31, 12, 3999);
+    const TDayNumber dates[] = {kNoDate, 0, 1, 15, D(31, 1, 2001), last - 40, last - 1, last};
+    auto valid = [last](TDayNumber date) { return date == kNoDate || (date >= 0 && date <= last); };
+    for (int code = -1; code <= 12; ++code) {
+        for (int weekend = -1; weekend <= 4; ++weekend) {
+            for (int pair = -1; pair <= 13; ++pair) {
+                for (const TDayNumber date : dates) {
+                    TcalcDateMath math;
+                    math.SetDayToKeep(pair * 3);
+                    math.SetLastMonth(pair);
+                    EXPECT_TRUE(valid(math.NextPaymentDate(code, date, weekend, pair)));
+                    EXPECT_TRUE(valid(math.NextMonthEndPaymentDate(code, date, weekend, pair)));
+                    EXPECT_TRUE(valid(math.PriorPaymentDate(code, date, weekend, pair)));
+                    EXPECT_TRUE(valid(math.TwiceMonthlyDate(true, date, weekend, pair)));
+                    EXPECT_TRUE(valid(math.TwiceMonthlyDate(false, date, weekend, pair)));
+                    EXPECT_TRUE(valid(TcalcDateMath::AdjustForWeekend(date, weekend)));
+                    const long double periods = math.OddPeriods(0, date, code);
+                    EXPECT_TRUE(std::isfinite(periods));
+                    EXPECT_GE(math.OddDays(), 0);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "finance/day_number.h"
 #include "settings/today.h"
 
@@ -101,6 +103,9 @@ TEST(DayNumberTest, AddDMYSpillsDaysBeyond28) {
     EXPECT_EQ(AddDMY(kNoDate, 0, 1, 0), kNoDate);
     EXPECT_EQ(AddDMY(D(15, 12, 3999), 0, 1, 0), kNoDate);
     EXPECT_EQ(AddDMY(D(1, 1, 1600), -1, 0, 0), kNoDate);
+    EXPECT_EQ(AddDMY(D(15, 1, 2001), 0, INT_MAX, INT_MAX), kNoDate);
+    EXPECT_EQ(AddDMY(D(15, 1, 2001), INT_MAX, INT_MIN, 0), kNoDate);
+    EXPECT_EQ(AddMonthsClamped(D(15, 1, 2001), INT_MIN, INT_MIN), kNoDate);
 }
 
 TEST(DayNumberTest, AddMonthsClampedKeepsTheTargetMonth) {

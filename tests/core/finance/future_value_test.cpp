@@ -130,5 +130,40 @@ TEST(FutureValueTest, OverflowAndImpossibleGrowthRaiseTheRoundingError) {
     EXPECT_EQ(fv.FutureValue(3, false, 1000, 0, -1), 0);
 }
 
+// Every combination of zero and extreme inputs: a finite figure or the program's own error,
+// and never NaN or infinity left in the object.
+TEST(FutureValueTest, ExtremeInputsGiveAFiniteFigureOrAnError) {
+    const long double values[] = {0.0L,   1e-300L, -1e-300L, 0.00001L, -1.0L,  1.0L,
+                                  360.0L, 1e9L,    -1e9L,    1e300L,   -1e300L};
+    TequFV fv;
+    auto check = [&fv](auto call) {
+        try {
+            EXPECT_TRUE(std::isfinite(call()));
+        } catch (const EFinanceException&) {
+        }
+        EXPECT_TRUE(std::isfinite(fv.FV()));
+        EXPECT_TRUE(std::isfinite(fv.GrowthAmount()));
+        try {
+            EXPECT_TRUE(std::isfinite(fv.EffectiveYield()));
+        } catch (const EFinanceException&) {
+        }
+    };
+    for (const long double n : values) {
+        for (const long double amount : values) {
+            for (const long double rate : values) {
+                fv.SetYieldDays(static_cast<int>(std::fmax(-1e6L, std::fmin(1e6L, n))));
+                check([&] { return fv.FutureValue(n, false, amount, amount, rate); });
+                check([&] { return fv.FutureValue(n, true, amount, -amount, rate); });
+                check([&] { return fv.FutureValueContinuous(amount, rate, n); });
+                check([&] { return fv.FutureValueByPeriods(false, amount, n, rate); });
+                check([&] { return fv.FutureValueByPeriods(true, amount, n, rate); });
+                const int days = static_cast<int>(std::fmax(-1e6L, std::fmin(1e6L, n)));
+                check([&] { return fv.FutureValueByDays(days, false, amount, rate); });
+                check([&] { return fv.FutureValueByDays(days, true, amount, rate); });
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv
