@@ -2,24 +2,22 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "schedule/schedule_errors.h"
+#include "schedule/ten_thousandths.h"
 
 namespace qv {
 
 namespace {
 
-constexpr std::int64_t kOneCent = 100;
 // Annual rates searched, as fractions.
 constexpr long double kLowestRate = 0.0001L;
 constexpr long double kHighestRate = 2.0L;
 // A search has settled once its bracket is narrower than a cent, or this for a rate.
 constexpr long double kMoneyResolution = 0.01L;
 constexpr long double kRateResolution = 1e-12L;
-// The balloon may be at most this many payments away when the number of payments is sought.
+// A balloon that would already fall due by this payment leaves no payment number to find.
 constexpr int kFewestPayments = 3;
-constexpr int kLongestTerm = std::numeric_limits<std::uint16_t>::max();
 
 bool BelowOneCent(Money m) {
     return std::llabs(m.TenThousandths()) < kOneCent;
@@ -107,7 +105,7 @@ void TequBalloonPmt::Calculate() {
 }
 
 bool TequBalloonPmt::Build(int n, Money amount, Money payment, long double rate) {
-    if (n < 1 || n > kLongestTerm) {
+    if (n < 1 || n > kLongestSimpleTerm) {
         RaiseScheduleError(214);
     }
     TSimpleScheduleInputs inputs;
@@ -224,7 +222,7 @@ void TequBalloonPmt::SolveBalloon() {
 
 void TequBalloonPmt::SolvePaymentNumber() {
     const int payoff = loan_.GetNumPayments();
-    if (payoff < kFewestPayments || payoff > kLongestTerm) {
+    if (payoff < kFewestPayments || payoff > kLongestSimpleTerm) {
         GiveUp();
     }
     Build(payoff, amount_, payment_, annualRate_ / 100.0L);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "finance/date_math.h"
 #include "finance/loan_equation.h"
 #include "finance/money.h"
 #include "finance/rate_equation.h"
@@ -83,8 +84,8 @@ class TequBalloonPmt {
     Money payment_;
     Money balloon_;
     std::uint8_t timing_ = kPaymentArrears;
-    std::uint8_t frequency_ = 6;
-    std::uint8_t compounding_ = 6;
+    std::uint8_t frequency_ = kPeriodMonthly;
+    std::uint8_t compounding_ = kPeriodMonthly;
     std::uint8_t basis_ = 0;
     std::uint8_t method_ = kAmortNormal;
     std::uint8_t unknown_ = kBalloonUnknownNone;

@@ -1,7 +1,6 @@
 #include "schedule/simple_base_amort.h"
 
 #include <cstdlib>
-#include <limits>
 
 #include "finance/finance_errors.h"
 #include "finance/frequency_tables.h"
@@ -12,10 +11,6 @@
 namespace qv {
 
 namespace {
-
-// A build without a term stops here at the latest: no simple schedule may be longer than the
-// longest term it can be given.
-constexpr std::int32_t kLongestTerm = std::numeric_limits<std::uint16_t>::max();
 
 void Shift(double& field, std::int64_t delta) {
     field = ToUnits(ToTenThousandths(field) + delta);
@@ -79,7 +74,7 @@ void TschSimpleBaseAmort::BuildPeriods() {
             break;
         }
         // Without a term only the balance ends the build, so it has to keep falling.
-        if (In.Term == 0 && (balance >= amounts.startBalance || period == kLongestTerm)) {
+        if (In.Term == 0 && (balance >= amounts.startBalance || period == kLongestSimpleTerm)) {
             RaiseLoanError(702);
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "finance/date_math.h"
 #include "finance/day_number.h"
@@ -8,6 +9,9 @@
 #include "schedule/simple_period_record.h"
 
 namespace qv {
+
+// The most payments a simple schedule holds, with or without a term.
+inline constexpr int kLongestSimpleTerm = std::numeric_limits<std::uint16_t>::max();
 
 // What a simple schedule is asked to build. Codes as in finance/frequency_tables.h and
 // schedule/schedule_codes.h.
