@@ -39,7 +39,6 @@ TSimplePeriodRecord TschSimpleBaseAmort::NewRecord(std::int32_t period, int peri
     TSimplePeriodRecord cur;
     cur.PeriodNumber = period;
     cur.Year = static_cast<std::int16_t>(period / periodsPerYear);
-    cur.Payment = In.PeriodicPayment;
     cur.AnnualRate = In.AnnualRate;
     cur.PeriodRate = periodRate_;
     cur.DailyRate = dailyRate_;

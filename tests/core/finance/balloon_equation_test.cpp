@@ -26,17 +26,20 @@ std::string ScheduleErrorOf(Call call) {
 
 // 100,000 at 8 % with monthly payments of 733.76, worked out here month by month with the
 // interest rounded to cents: the balloon due at payment `due` and the interest through it.
+// Paid in advance, the first payment carries no interest. The rate is the 32-bit value the
+// schedule computes with.
 struct BalloonFigures {
     double balloon = 0.0;
     double interest = 0.0;
 };
 
-BalloonFigures WorkedBalloon(int due) {
-    const double rate = 0.08 / 12.0;
+BalloonFigures WorkedBalloon(int due, bool advance = false) {
+    const double rate = static_cast<double>(0.08f) / 12.0;
     long long cents = 10000000;
     long long interest = 0;
     for (int k = 1; k < due; ++k) {
-        const long long charged = std::llround(static_cast<double>(cents) * rate);
+        const long long charged =
+            advance && k == 1 ? 0 : std::llround(static_cast<double>(cents) * rate);
         interest += charged;
         cents += charged - 73376;
     }
@@ -68,6 +71,15 @@ TEST_F(BalloonEquation, BalloonIsTheBalanceBeforeTheDuePaymentPlusItsInterest) {
     const double g = std::pow(1.0 + i, 59);
     const double closed = (100000.0 * g - 733.76 * (g - 1.0) / i) * (1.0 + i);
     EXPECT_NEAR(equation.Balloon().ToDouble(), closed, 0.10);
+}
+
+TEST_F(BalloonEquation, PaymentsInAdvanceStartWithoutInterest) {
+    equation.Setup(0, 60, kPaymentAdvance, kPeriodMonthly, kPeriodMonthly, Money(), Dollars(733.76),
+                   8.0, Dollars(100000));
+    equation.Calculate();
+    const BalloonFigures worked = WorkedBalloon(60, true);
+    EXPECT_DOUBLE_EQ(equation.Balloon().ToDouble(), worked.balloon);
+    EXPECT_DOUBLE_EQ(equation.TotalInterest().ToDouble(), worked.interest);
 }
 
 TEST_F(BalloonEquation, EachOtherUnknownIsSolvedBackFromTheBalloon) {
