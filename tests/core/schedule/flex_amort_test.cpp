@@ -6,6 +6,7 @@
 #include "schedule/flex_amort.h"
 
 namespace qv {
+namespace {
 
 // The base with rows handed in by the test in place of a method's builder.
 class TRowsFromTest : public TschFlexAmort {
@@ -26,8 +27,6 @@ class TRowsFromTest : public TschFlexAmort {
     void Calculate() override {}
     void Finish() override {}
 };
-
-namespace {
 
 const char kBeyondTerm[] = "Period number is either beyond\r\rterm of loan or it is negative.";
 
