@@ -10,12 +10,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <array>
 #include <optional>
 
 #include "app/shell_fixture.h"
 #include "calculators/calculator_registration.h"
 #include "calculators/loan_calculator.h"
+#include "help/help_window.h"
 #include "printing/shared_printer.h"
 #include "settings/locale_conventions.h"
 #include "shell/calculator_kinds.h"
@@ -74,6 +76,15 @@ class LoanCalculatorTest : public QObject {
         Type(window, "oedNumPmts", n);
         Type(window, "oedRate", rate);
         Type(window, "oedPmt", pmt);
+    }
+    static HelpWindow* FindHelpWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* help = qobject_cast<HelpWindow*>(widget);
+                help != nullptr && help->isVisible()) {
+                return help;
+            }
+        }
+        return nullptr;
     }
     QString ReadLoanValue(const std::string& subkey, const char* name) {
         auto& regIni = fixture_->RegIni();
@@ -274,6 +285,20 @@ class LoanCalculatorTest : public QObject {
         QCOMPARE(loan->size(), QSize(330, 430));
         QTest::keyClick(loan, Qt::Key_Escape);
         QCOMPARE(Window(1), nullptr);
+    }
+
+    void keyboardReachesFieldsAndTheirHelp() {
+        TcalcLoan* loan = OpenLoan();
+        QApplication::setActiveWindow(loan);
+        QVERIFY(QTest::qWaitForWindowActive(loan));
+        QCOMPARE(loan->focusWidget(), Entry(loan, "oedPV"));
+        QTest::keyClick(loan, Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), Entry(loan, "oedRate"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        HelpWindow* help = nullptr;
+        QTRY_VERIFY((help = FindHelpWindow()) != nullptr);
+        QVERIFY(help->findChild<QTextBrowser*>()->source().toString().endsWith("annual_rate.html"));
+        help->close();
     }
 
     void printsOnePageToThePdfPrinter() {

@@ -54,7 +54,8 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The picture of a field: the table's own, or the user's country's mask of its kind.
+// The picture of a field: the table's own, or the user's country's mask of its kind. Date
+// fields keep the designed picture everywhere.
 std::string FieldMask(FieldKind kind, std::string_view mask) {
     if (!mask.empty()) {
         return std::string(mask);
@@ -70,7 +71,7 @@ std::string FieldMask(FieldKind kind, std::string_view mask) {
         case FieldKind::LongCount:
             return masks.CountryCode() == 1 ? "iii,iii" : TMasks::IntegerMask();
         case FieldKind::Date:
-            return masks.DatePicture(true);
+            return "mm/dd/yyyy";
         default:
             return {};
     }
