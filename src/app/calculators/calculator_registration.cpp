@@ -1,5 +1,8 @@
 #include "calculators/calculator_registration.h"
 
+#include "calculators/accelerated_payment_calculator.h"
+#include "calculators/affordable_house_calculator.h"
+#include "calculators/interest_calculator.h"
 #include "calculators/loan_calculator.h"
 #include "shell/calculator_kinds.h"
 
@@ -8,6 +11,12 @@ namespace qv {
 void RegisterCalculatorWindows() {
     RegisterCalculatorFactory(CalculatorKind::Loan,
                               [](QWidget* owner) { return new TcalcLoan(owner); });
+    RegisterCalculatorFactory(CalculatorKind::AccPmt,
+                              [](QWidget* owner) { return new TcalcAccPmt(owner); });
+    RegisterCalculatorFactory(CalculatorKind::AffHse,
+                              [](QWidget* owner) { return new TcalcAffHse(owner); });
+    RegisterCalculatorFactory(CalculatorKind::Interest,
+                              [](QWidget* owner) { return new TcalcInterest(owner); });
 }
 
 }  // namespace qv

@@ -91,6 +91,8 @@ const CalculatorLayout kLayout = {
     .windowClass = "TcalcAffHse",
     .captionStem = "Affordable House  Calculator",
     .helpContext = 214,
+    // Wide enough for the longest label and the sentence beside the figures.
+    .clientWidth = 420,
     .fields = kFields,
     .defaults = kDefaults,
 };
@@ -133,7 +135,8 @@ std::string TbufAffHse::CopyText() const {
     return text;
 }
 
-// The printout removes one ampersand itself.
+// The printout removes one ampersand itself. As in the copy text, an empty line sets the
+// sentence apart.
 std::vector<CaptionValue> TbufAffHse::PrintLines() const {
     std::vector<CaptionValue> lines = TbufCalculator::PrintLines();
     for (CaptionValue& line : lines) {
@@ -141,6 +144,7 @@ std::vector<CaptionValue> TbufAffHse::PrintLines() const {
             line.caption = StripAccelerator(line.caption);
         }
     }
+    lines.insert(lines.end() - 1, CaptionValue{});
     return lines;
 }
 

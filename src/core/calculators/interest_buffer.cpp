@@ -143,6 +143,7 @@ InterestFieldTable::InterestFieldTable() {
         .name = "Compound/Simple Interest Calculator",
         .windowClass = "TcalcInterest",
         .helpContext = 7,
+        .clientWidth = 370,
         .clientHeight = 520,
         .fields = InterestFields,
         .defaults = kDefaults,

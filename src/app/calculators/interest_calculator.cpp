@@ -1,0 +1,117 @@
+#include "calculators/interest_calculator.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <array>
+
+#include "calculators/field_range_error.h"
+#include "calculators/interest_buffer.h"
+#include "finance/day_number.h"
+#include "settings/reg_ini_ex.h"
+#include "shell/app_objects.h"
+#include "widgets/entry_field.h"
+
+namespace qv {
+
+namespace {
+
+using B = TbufInterest;
+
+// QLocale counts the weekdays from Monday = 1 to Sunday = 7.
+std::array<std::string, 7> LongDayNames() {
+    std::array<std::string, 7> names;
+    const QLocale locale;
+    for (int day = 0; day < 7; ++day) {
+        names[day] = locale.dayName(day == 0 ? 7 : day, QLocale::LongFormat).toStdString();
+    }
+    return names;
+}
+
+}  // namespace
+
+TcalcInterest::TcalcInterest(QWidget* owner)
+    : CalculatorForm(std::make_unique<TbufInterest>(), owner) {
+    Interest().DayNames = LongDayNames();
+    Interest().PaperWidth = AppObjects().RegIni().PaperWidth();
+
+    // A weekday is only shown; clicking it goes to its date.
+    Control(B::kStartDay)->setFocusProxy(Control(B::kStartDate));
+    Control(B::kEndDay)->setFocusProxy(Control(B::kEndDate));
+
+    connect(static_cast<EntryField*>(Control(B::kNumDays)), &QLineEdit::textEdited, this,
+            &TcalcInterest::NumDaysEdited);
+    for (const int field : {B::kStartDate, B::kEndDate}) {
+        connect(static_cast<EntryField*>(Control(field)), &QLineEdit::editingFinished, this,
+                [this, field] { DateLeft(field); });
+    }
+    // Reset puts today's dates back: name their weekdays too.
+    connect(findChild<QPushButton*>(QStringLiteral("btnReset")), &QPushButton::clicked, this,
+            [this] {
+                Interest().RefreshWeekdays();
+                ShowWeekdays();
+            });
+}
+
+TbufInterest& TcalcInterest::Interest() {
+    return static_cast<TbufInterest&>(Buffer());
+}
+
+void TcalcInterest::showEvent(QShowEvent* event) {
+    CalculatorForm::showEvent(event);
+    // The weekdays of a stored calculation may be named in another language.
+    if (!weekdaysNamed_) {
+        weekdaysNamed_ = true;
+        Interest().RefreshWeekdays();
+        ShowWeekdays();
+    }
+}
+
+void TcalcInterest::NumDaysEdited() {
+    const auto days = static_cast<EntryField*>(Control(B::kNumDays))->Value();
+    const auto start = static_cast<EntryField*>(Control(B::kStartDate))->Value();
+    const auto end = static_cast<EntryField*>(Control(B::kEndDate))->Value();
+    if (!days || !start || !end) {
+        return;
+    }
+    try {
+        Interest().SetInput(B::kNumDays, *days);
+        Interest().SetInput(B::kStartDate, *start);
+        Interest().SetInput(B::kEndDate, *end);
+    } catch (const EFieldRange&) {
+        return;  // "&Calc" will say what is wrong
+    }
+    Interest().DaysChanged();
+    ShowField(B::kStartDate);
+    ShowField(B::kEndDate);
+    ShowWeekdays();
+}
+
+void TcalcInterest::DateLeft(int field) {
+    const auto date = static_cast<EntryField*>(Control(field))->Value();
+    if (!date) {
+        return;
+    }
+    Interest().SetInput(field, *date);
+    const int other = field == B::kStartDate ? B::kEndDate : B::kStartDate;
+    const auto otherDate = static_cast<EntryField*>(Control(other))->Value();
+    Interest().SetInput(other, otherDate.value_or(kNoDate));
+    Interest().DatesChanged();
+    ShowWeekdays();
+    ShowField(B::kNumDays);
+}
+
+void TcalcInterest::ShowField(int field) {
+    static_cast<EntryField*>(Control(field))->SetValue(Interest().CalcRecord.Value(field));
+}
+
+void TcalcInterest::ShowWeekdays() {
+    for (const int field : {B::kStartDay, B::kEndDay}) {
+        auto* weekday = static_cast<QLineEdit*>(Control(field));
+        const QSignalBlocker blocker(weekday);
+        weekday->setText(QString::fromStdString(Interest().CalcRecord.fields[field].text));
+    }
+}
+
+}  // namespace qv

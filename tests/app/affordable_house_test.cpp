@@ -1,0 +1,131 @@
+#include "app/calculator_test_support.h"
+#include "calculators/affordable_house_calculator.h"
+
+using namespace qv;
+using namespace qv::test;
+
+class AffordableHouseTest : public QObject {
+    Q_OBJECT
+
+  private:
+    CalculatorHarness harness_;
+
+    TcalcAffHse* Open() {
+        return harness_.Open<TcalcAffHse>("mnuAffordableHse", CalculatorKind::AffHse);
+    }
+
+    // 28% of 60,000 a year, 3,000 of it for taxes, insurance and maintenance, at 7.5% over
+    // 360 months, with 20,000 cash.
+    static void EnterBuyer(QWidget* window) {
+        Type(window, "oedAnnualIncome", "60000");
+        Type(window, "oedCashAvailable", "20000");
+        Type(window, "oedRate", "7.5");
+        Type(window, "oedNumPmts", "360");
+        Type(window, "oedEstTaxIns", "2400");
+        Type(window, "oedEstMaintenance", "600");
+        Type(window, "oedPercentIncome", "28");
+    }
+    static QString Result(QWidget* window) { return window->findChild<QLabel*>("lResult")->text(); }
+
+  private slots:
+    void init() { harness_.Start(); }
+    void cleanup() { harness_.Stop(); }
+
+    void opensWithItsCaptionAndNoSentence() {
+        QVERIFY(harness_.Main().findChild<QAction*>("mnuAffordableHse")->isEnabled());
+        QVERIFY(harness_.Main().findChild<QPushButton*>("btnAffHse")->isEnabled());
+        TcalcAffHse* window = Open();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->objectName(), QStringLiteral("TcalcAffHse"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Affordable House  Calculator 1"));
+        QCOMPARE(window->findChild<QLabel*>("lEstTaxIns")->text(),
+                 QStringLiteral("Est. Ta&xes && Insurance?:"));
+        QCOMPARE(Result(window), QString());
+    }
+
+    void incomeBuysAHouse() {
+        TcalcAffHse* window = Open();
+        EnterBuyer(window);
+        Click(window, "btnCalc");
+        QVERIFY(window->Calculated());
+        QCOMPARE(FieldText(window, "oedPV"), QStringLiteral("$164,470.27"));
+        QCOMPARE(FieldText(window, "oedAffordableAmount"), QStringLiteral("$184,470.27"));
+        QCOMPARE(Result(window), QStringLiteral("Available cash is  10.8% of house price."));
+        QVERIFY(window->findChild<QLabel*>("lResult")->isVisibleTo(window));
+
+        Click(window, "btnCopy");
+        const QStringList lines = ClipboardLines();
+        QCOMPARE(lines[0], QStringLiteral("Affordable House  Calculator 1"));
+        QCOMPARE(lines[6],
+                 QStringLiteral("Est. Taxes & Insurance?:                      $2,400.00"));
+        QCOMPARE(lines[10],
+                 QStringLiteral("Affordable Amount:                          $184,470.27"));
+        QCOMPARE(lines[11], QString());
+        QCOMPARE(lines[12], QStringLiteral("\tAvailable cash is  10.8% of house price."));
+    }
+
+    void edgesGiveFiguresOrTheIncomeMessage_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("financed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("no interest") << "oedRate"
+                                     << "0"
+                                     << "$414,000.00"
+                                     << "Available cash is   4.6% of house price.";
+        QTest::newRow("costs above the share") << "oedPercentIncome"
+                                               << "4"
+                                               << "$0.00"
+                                               << "Available cash is   0.0% of house price.";
+        QTest::newRow("no income") << "oedAnnualIncome"
+                                   << "0"
+                                   << "$164,470.27"
+                                   << "Available cash is  10.8% of house price.";
+    }
+    void edgesGiveFiguresOrTheIncomeMessage() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, financed);
+        QFETCH(QString, result);
+        MessageRecorder messages;
+        TcalcAffHse* window = Open();
+        EnterBuyer(window);
+        Click(window, "btnCalc");
+        Type(window, qPrintable(field), typed);
+        Click(window, "btnCalc");
+        if (field == QStringLiteral("oedAnnualIncome")) {
+            QCOMPARE(messages.messages.size(), std::size_t{1});
+            QCOMPARE(messages.messages[0].text, QStringLiteral("Annual income can't be zero."));
+        } else {
+            QCOMPARE(messages.messages.size(), std::size_t{0});
+        }
+        QCOMPARE(FieldText(window, "oedPV"), financed);
+        QCOMPARE(Result(window), result);
+    }
+
+    void printsOnePageToThePdfPrinter() {
+        PrintedPdf pdf;
+        TcalcAffHse* window = Open();
+        EnterBuyer(window);
+        Click(window, "btnCalc");
+        Click(window, "btnPrint");
+        CheckCalculatorPrintout(pdf, QStringLiteral("Affordable"), QStringLiteral("Cash"), 4.25);
+        const QString text = pdf.Text();
+        QVERIFY2(text.contains(QRegularExpression(R"(Annual Rate\? \(%\):\s+7\.5000)")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression(R"(Est\. Taxes & Insurance\?:\s+\$2,400\.00)")));
+        QVERIFY(text.contains(
+            QRegularExpression(R"(\n\s*\n\s*Available cash is\s+10\.8% of house price\.)")));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseUsLocale();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    AffordableHouseTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "affordable_house_test.moc"

@@ -1,0 +1,174 @@
+#include "calculators/interest_calculator.h"
+#include "app/calculator_test_support.h"
+#include "calculators/accelerated_payment_calculator.h"
+#include "settings/today.h"
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+constexpr int kDaily = 1;
+constexpr int kSimple = 11;
+constexpr int kActual365 = 1;
+
+}  // namespace
+
+class InterestCalculatorTest : public QObject {
+    Q_OBJECT
+
+  private:
+    CalculatorHarness harness_;
+    // Sunday 13 December 2026.
+    std::optional<ScopedToday> today_;
+
+    TcalcInterest* Open() {
+        return harness_.Open<TcalcInterest>("mnuCmpSimpleInt", CalculatorKind::Interest);
+    }
+
+    static void EnterAYear(QWidget* window, int compounding) {
+        Type(window, "oedPV", "1000");
+        Type(window, "oedRate", "5");
+        Type(window, "oedNumDays", "365");
+        Choose(window, "cbxCmpPYR", compounding);
+        Choose(window, "cbxRateBasis", kActual365);
+    }
+    // Leaves the field being typed in the way the user does, for another one.
+    static void Leave(QWidget* window) {
+        Entry(window, "oedPV")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Entry(window, "oedPV"));
+    }
+
+  private slots:
+    void init() {
+        today_.emplace(CalendarDate{2026, 12, 13});
+        harness_.Start();
+    }
+    void cleanup() {
+        harness_.Stop();
+        today_.reset();
+    }
+
+    void opensOnTodayWithItsWeekday() {
+        QVERIFY(harness_.Main().findChild<QAction*>("mnuCmpSimpleInt")->isEnabled());
+        QVERIFY(harness_.Main().findChild<QPushButton*>("btnCompSimpInt")->isEnabled());
+        TcalcInterest* window = Open();
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->objectName(), QStringLiteral("TcalcInterest"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Compound/Simple Interest Calculator 1"));
+        QCOMPARE(FieldText(window, "oedStartDate"), QStringLiteral("12/13/2026"));
+        QCOMPARE(FieldText(window, "StartDay"), QLocale().dayName(7, QLocale::LongFormat));
+        QCOMPARE(FieldText(window, "EndDay"), QLocale().dayName(7, QLocale::LongFormat));
+    }
+
+    void freshWindowCalculatesFiniteFigures() {
+        TcalcInterest* window = Open();
+        Click(window, "btnCalc");
+        QVERIFY(window->Calculated());
+        QCOMPARE(FieldText(window, "oedInterest"), QStringLiteral("$0.00"));
+        QCOMPARE(FieldText(window, "oedFV"), QStringLiteral("$0.00"));
+        QCOMPARE(FieldText(window, "oedAPY"), QStringLiteral("0.0000"));
+        QCOMPARE(FieldText(window, "oedDailyRate"), QStringLiteral("0.000000"));
+    }
+
+    void aThousandForAYear_data() {
+        QTest::addColumn<int>("compounding");
+        QTest::addColumn<QString>("interest");
+        QTest::addColumn<QString>("future");
+        QTest::addColumn<QString>("apy");
+        QTest::addColumn<QString>("daily");
+        QTest::newRow("Simple") << kSimple << "$50.00"
+                                << "$1,050.00"
+                                << "5.0000"
+                                << "0.013699";
+        QTest::newRow("Daily") << kDaily << "$51.27"
+                               << "$1,051.27"
+                               << "5.1270"
+                               << "0.014046";
+    }
+    void aThousandForAYear() {
+        QFETCH(int, compounding);
+        QFETCH(QString, interest);
+        QFETCH(QString, future);
+        QFETCH(QString, apy);
+        QFETCH(QString, daily);
+        TcalcInterest* window = Open();
+        EnterAYear(window, compounding);
+        QCOMPARE(FieldText(window, "oedEndDate"), QStringLiteral("12/13/2027"));
+        Click(window, "btnCalc");
+        QCOMPARE(FieldText(window, "oedInterest"), interest);
+        QCOMPARE(FieldText(window, "oedFV"), future);
+        QCOMPARE(FieldText(window, "oedAPY"), apy);
+        QCOMPARE(FieldText(window, "oedDailyRate"), daily);
+        QCOMPARE(ShownAsterisks(window), 0);
+
+        Click(window, "btnCopy");
+        const QStringList lines = ClipboardLines();
+        QCOMPARE(lines.size(), 14);  // title, empty line, eleven lines, nothing after the last
+        QCOMPARE(lines[5].section(QLatin1Char(' '), 0, 1), QStringLiteral("Start Date?:"));
+        QVERIFY(lines[6].endsWith(QStringLiteral(" 12/13/2027")));
+        QCOMPARE(lines[9], QStringLiteral("Interest For Term:") +
+                               QString(33 - interest.size(), QLatin1Char(' ')) + interest);
+        for (int i = 2; i <= 12; ++i) {
+            QCOMPARE(lines[i].size(), 51);
+        }
+    }
+
+    void daysAndDatesFollowEachOther() {
+        TcalcInterest* window = Open();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        Type(window, "oedNumDays", "-30");
+        QCOMPARE(FieldText(window, "oedStartDate"), QStringLiteral("11/13/2026"));
+        QCOMPARE(FieldText(window, "oedEndDate"), QStringLiteral("12/13/2026"));
+        QCOMPARE(FieldText(window, "StartDay"), QLocale().dayName(5, QLocale::LongFormat));
+
+        Type(window, "oedEndDate", "01/01/2027");
+        Leave(window);
+        QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("49"));
+        QCOMPARE(FieldText(window, "EndDay"), QLocale().dayName(5, QLocale::LongFormat));
+
+        // A start after the end counts backwards; a date that is not one changes nothing.
+        Type(window, "oedStartDate", "01/11/2027");
+        Leave(window);
+        QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("-10"));
+        Type(window, "oedStartDate", "13/45/2027");
+        Leave(window);
+        QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("-10"));
+    }
+
+    void widePaperMovesOnlyThisPrintout() {
+        harness_.RegIni().SetCurrentSubKey(TStRegIniEx::MainKey + "\\Printer");
+        harness_.RegIni().WriteFloat("Paper Width", 11);
+        harness_.Restart();
+        {
+            PrintedPdf pdf;
+            TcalcInterest* window = Open();
+            EnterAYear(window, kSimple);
+            Click(window, "btnCalc");
+            Click(window, "btnPrint");
+            CheckCalculatorPrintout(pdf, QStringLiteral("Compound/Simple"),
+                                    QStringLiteral("Annual"), 5.5);
+            const QString text = pdf.Text();
+            QVERIFY2(text.contains(QRegularExpression(R"(Annual Rate\? \(%\):\s+5\.0000)")),
+                     qPrintable(text));
+            QVERIFY(text.contains(QRegularExpression(R"(Daily Periodic Rate:\s+0\.013699)")));
+            QVERIFY(text.contains(QRegularExpression(R"(End Date\?:\s+\w+ 12/13/2027)")));
+        }
+        PrintedPdf pdf;
+        auto* other = harness_.Open<TcalcAccPmt>("mnuAccelPmt", CalculatorKind::AccPmt);
+        Click(other, "btnPrint");
+        CheckCalculatorPrintout(pdf, QStringLiteral("Accelerated"), QStringLiteral("Annual"), 4.25);
+    }
+};
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseUsLocale();
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    InterestCalculatorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "interest_calculator_test.moc"
