@@ -33,6 +33,7 @@ class AcceleratedPaymentTest : public QObject {
         TcalcAccPmt* window = Open();
         QVERIFY(window != nullptr);
         QCOMPARE(window->objectName(), QStringLiteral("TcalcAccPmt"));
+        CheckHelpTopics(window->Buffer().Layout());
         QCOMPARE(window->windowTitle(), QStringLiteral("Accelerated Payment 1"));
         QCOMPARE(window->size(), QSize(330, 430));
         QCOMPARE(window->findChild<QLabel*>("lIncAfter")->text(),

@@ -37,6 +37,7 @@ class AffordableHouseTest : public QObject {
         TcalcAffHse* window = Open();
         QVERIFY(window != nullptr);
         QCOMPARE(window->objectName(), QStringLiteral("TcalcAffHse"));
+        CheckHelpTopics(window->Buffer().Layout());
         QCOMPARE(window->windowTitle(), QStringLiteral("Affordable House  Calculator 1"));
         QCOMPARE(window->findChild<QLabel*>("lEstTaxIns")->text(),
                  QStringLiteral("Est. Ta&xes && Insurance?:"));

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "app/shell_fixture.h"
+#include "calculators/calculator_layout.h"
 #include "calculators/calculator_registration.h"
+#include "help/help_topics.h"
 #include "printing/shared_printer.h"
 #include "settings/captions.h"
 #include "settings/locale_conventions.h"
@@ -116,6 +118,21 @@ inline int ShownAsterisks(QWidget* window) {
         shown += label->text() == QStringLiteral("*") && label->isVisibleTo(window);
     }
     return shown;
+}
+
+// Every help context of the window, its fields and its defaults opens a topic.
+inline void CheckHelpTopics(const CalculatorLayout& layout) {
+    std::vector<int> contexts = {layout.helpContext};
+    for (const FieldSpec& field : layout.fields) {
+        contexts.push_back(field.helpContext);
+    }
+    for (const DefaultFieldSpec& field : layout.defaults) {
+        contexts.push_back(field.helpContext);
+    }
+    for (const int context : contexts) {
+        QVERIFY2(context == 0 || FindHelpTopic(context) != nullptr,
+                 qPrintable(QStringLiteral("no help topic %1").arg(context)));
+    }
 }
 
 inline QStringList ClipboardLines() {

@@ -55,6 +55,7 @@ class InterestCalculatorTest : public QObject {
         TcalcInterest* window = Open();
         QVERIFY(window != nullptr);
         QCOMPARE(window->objectName(), QStringLiteral("TcalcInterest"));
+        CheckHelpTopics(window->Buffer().Layout());
         QCOMPARE(window->windowTitle(), QStringLiteral("Compound/Simple Interest Calculator 1"));
         QCOMPARE(FieldText(window, "oedStartDate"), QStringLiteral("12/13/2026"));
         QCOMPARE(FieldText(window, "StartDay"), QLocale().dayName(7, QLocale::LongFormat));
