@@ -65,40 +65,46 @@ class AffordableHouseTest : public QObject {
         QCOMPARE(lines[12], QStringLiteral("\tAvailable cash is  10.8% of house price."));
     }
 
-    void edgesGiveFiguresOrTheIncomeMessage_data() {
+    void edgesGiveFiguresOrAMessage_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("financed");
         QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("message");
+        const QString kept = QStringLiteral("Available cash is  10.8% of house price.");
         QTest::newRow("no interest") << "oedRate"
                                      << "0"
                                      << "$414,000.00"
-                                     << "Available cash is   4.6% of house price.";
-        QTest::newRow("costs above the share") << "oedPercentIncome"
-                                               << "4"
-                                               << "$0.00"
-                                               << "Available cash is   0.0% of house price.";
+                                     << "Available cash is   4.6% of house price." << QString();
+        QTest::newRow("costs above the share")
+            << "oedPercentIncome"
+            << "4"
+            << "$0.00"
+            << "Available cash is   0.0% of house price." << QString();
         QTest::newRow("no income") << "oedAnnualIncome"
                                    << "0"
-                                   << "$164,470.27"
-                                   << "Available cash is  10.8% of house price.";
+                                   << "$164,470.27" << kept << "Annual income can't be zero.";
+        QTest::newRow("more months than the field holds")
+            << "oedNumPmts"
+            << "40000"
+            << "$164,470.27" << kept
+            << "Total Periods? (#): 40,000 is outside the range -32,768 to 32,767.";
     }
-    void edgesGiveFiguresOrTheIncomeMessage() {
+    void edgesGiveFiguresOrAMessage() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, financed);
         QFETCH(QString, result);
+        QFETCH(QString, message);
         MessageRecorder messages;
         TcalcAffHse* window = Open();
         EnterBuyer(window);
         Click(window, "btnCalc");
         Type(window, qPrintable(field), typed);
         Click(window, "btnCalc");
-        if (field == QStringLiteral("oedAnnualIncome")) {
-            QCOMPARE(messages.messages.size(), std::size_t{1});
-            QCOMPARE(messages.messages[0].text, QStringLiteral("Annual income can't be zero."));
-        } else {
-            QCOMPARE(messages.messages.size(), std::size_t{0});
+        QCOMPARE(messages.messages.size(), std::size_t{message.isEmpty() ? 0u : 1u});
+        if (!message.isEmpty()) {
+            QCOMPARE(messages.messages[0].text, message);
         }
         QCOMPARE(FieldText(window, "oedPV"), financed);
         QCOMPARE(Result(window), result);

@@ -3,6 +3,9 @@
 #include "calculators/accelerated_payment_calculator.h"
 #include "settings/today.h"
 
+#include <QRadioButton>
+#include <QTabWidget>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -136,6 +139,32 @@ class InterestCalculatorTest : public QObject {
         Type(window, "oedStartDate", "13/45/2027");
         Leave(window);
         QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("-10"));
+    }
+
+    void resetAndReopeningKeepDatesAndWeekdaysTogether() {
+        TcalcInterest* window = Open();
+        EnterAYear(window, kSimple);
+        Click(window, "btnCalc");
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // The last calculation comes back, its outputs only after "&Calc".
+        TcalcInterest* again = Open();
+        QCOMPARE(FieldText(again, "oedNumDays"), QStringLiteral("365"));
+        QCOMPARE(FieldText(again, "oedEndDate"), QStringLiteral("12/13/2027"));
+        QCOMPARE(FieldText(again, "EndDay"), QLocale().dayName(1, QLocale::LongFormat));
+        QCOMPARE(FieldText(again, "oedFV"), QStringLiteral("$0.00"));
+
+        // The publisher's values: today, and the weekday to go with it.
+        auto* pages = again->findChild<QTabWidget*>("PageControl");
+        pages->setCurrentIndex(1);
+        again->findChild<QRadioButton*>("rbDefaults")->click();
+        again->findChild<QRadioButton*>("rbPublisher")->click();
+        pages->setCurrentIndex(0);
+        Click(again, "btnReset");
+        QCOMPARE(FieldText(again, "oedNumDays"), QStringLiteral("0"));
+        QCOMPARE(FieldText(again, "oedEndDate"), QStringLiteral("12/13/2026"));
+        QCOMPARE(FieldText(again, "EndDay"), QLocale().dayName(7, QLocale::LongFormat));
     }
 
     void widePaperMovesOnlyThisPrintout() {
