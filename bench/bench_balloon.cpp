@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "finance/balloon_equation.h"
+#include "schedule/balloon_equation.h"
 #include "finance/date_math.h"
 
 namespace qv {

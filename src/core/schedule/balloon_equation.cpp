@@ -1,4 +1,4 @@
-#include "finance/balloon_equation.h"
+#include "schedule/balloon_equation.h"
 
 #include <cmath>
 #include <cstdlib>

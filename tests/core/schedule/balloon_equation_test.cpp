@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "finance/balloon_equation.h"
+#include "schedule/balloon_equation.h"
 #include "finance/date_math.h"
 #include "schedule/schedule_errors.h"
 
