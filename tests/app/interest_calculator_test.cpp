@@ -132,13 +132,19 @@ class InterestCalculatorTest : public QObject {
         QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("49"));
         QCOMPARE(FieldText(window, "EndDay"), QLocale().dayName(5, QLocale::LongFormat));
 
-        // A start after the end counts backwards; a date that is not one changes nothing.
+        // A start after the end counts backwards.
         Type(window, "oedStartDate", "01/11/2027");
         Leave(window);
         QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("-10"));
+        // The arrow keys spin a date a day at a time.
+        QTest::keyClick(Entry(window, "oedEndDate"), Qt::Key_Up);
+        QCOMPARE(FieldText(window, "oedEndDate"), QStringLiteral("01/02/2027"));
+        QCOMPARE(FieldText(window, "EndDay"), QLocale().dayName(6, QLocale::LongFormat));
+        QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("-9"));
+        // A date that is not one changes nothing.
         Type(window, "oedStartDate", "13/45/2027");
         Leave(window);
-        QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("-10"));
+        QCOMPARE(FieldText(window, "oedNumDays"), QStringLiteral("-9"));
     }
 
     void resetAndReopeningKeepDatesAndWeekdaysTogether() {

@@ -1,9 +1,11 @@
 #include "calculators/interest_calculator.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 #include <array>
 
 #include "calculators/field_range_error.h"
@@ -45,6 +47,7 @@ TcalcInterest::TcalcInterest(QWidget* owner)
     for (const int field : {B::kStartDate, B::kEndDate}) {
         connect(static_cast<EntryField*>(Control(field)), &QLineEdit::editingFinished, this,
                 [this, field] { DateLeft(field); });
+        Control(field)->installEventFilter(this);
     }
     // Reset puts today's dates back: name their weekdays too.
     connect(findChild<QPushButton*>(QStringLiteral("btnReset")), &QPushButton::clicked, this,
@@ -65,6 +68,42 @@ void TcalcInterest::showEvent(QShowEvent* event) {
         weekdaysNamed_ = true;
         Interest().RefreshWeekdays();
         ShowWeekdays();
+    }
+}
+
+bool TcalcInterest::eventFilter(QObject* watched, QEvent* event) {
+    for (const int field : {B::kStartDate, B::kEndDate}) {
+        if (watched != Control(field)) {
+            continue;
+        }
+        int step = 0;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::NoModifier) {
+                step = key->key() == Qt::Key_Up ? 1 : key->key() == Qt::Key_Down ? -1 : 0;
+            }
+        } else if (event->type() == QEvent::Wheel) {
+            const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            step = delta > 0 ? 1 : delta < 0 ? -1 : 0;
+        }
+        if (step != 0) {
+            StepDate(field, step);
+            return true;
+        }
+    }
+    return CalculatorForm::eventFilter(watched, event);
+}
+
+void TcalcInterest::StepDate(int field, int days) {
+    auto* entry = static_cast<EntryField*>(Control(field));
+    const auto date = entry->Value();
+    if (!date) {
+        return;
+    }
+    const TDayNumber stepped = AddDMY(static_cast<TDayNumber>(*date), days, 0, 0);
+    if (stepped != kNoDate) {
+        entry->SetValue(stepped);
+        DateLeft(field);
     }
 }
 

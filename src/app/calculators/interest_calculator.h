@@ -16,11 +16,14 @@ class TcalcInterest : public CalculatorForm {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // The date fields spin: the arrow keys and the mouse wheel move a date by a day.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     TbufInterest& Interest();
     void NumDaysEdited();
     void DateLeft(int field);
+    void StepDate(int field, int days);
     // Each shows one field as the buffer now holds it, so the fields the user is still
     // editing keep what was typed.
     void ShowField(int field);
