@@ -32,8 +32,14 @@ void TequAcceleratedPmt::Setup(int numPayments, int startPeriod, int amortMethod
     if (std::fabs(pv.ToReal()) < kNotEntered || std::fabs(rate) < kNotEntered || numPayments == 0) {
         RaiseLoanError(718);
     }
+    if (pv.TenThousandths() < 0) {
+        RaiseLoanError(711);
+    }
     if (numPayments < 0) {
         RaiseLoanError(712);
+    }
+    if (amortMethod < kAmortNormal || amortMethod > kAmortRuleOf78) {
+        RaiseLoanError(701);
     }
     if (std::fabs(extra.ToReal()) < kNotEntered || startPeriod < 1) {
         RaiseLoanError(716);
@@ -90,6 +96,9 @@ long double TequAcceleratedPmt::OriginalInterest(double i, long double payment) 
 }
 
 void TequAcceleratedPmt::Calculate() {
+    if (NumPayments == 0) {
+        RaiseLoanError(709);
+    }
     if (AmortMethod == kAmortRuleOf78) {
         RaiseLoanError(714);
     }

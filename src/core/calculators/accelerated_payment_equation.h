@@ -12,9 +12,10 @@ namespace qv {
 // A loan paid down faster by an extra amount added to every payment from a chosen period on:
 // how many periods it then runs and how much interest that saves against the loan as agreed.
 //
-// Errors (ELoanException): 710 continuous or simple compounding, 712 a negative term, 714 a
-// Rule of 78's loan, 716 no extra amount or no start period, 718 a zero amount, rate or term;
-// and those of the rate conversion and of the regular payment.
+// Errors (ELoanException): 701 an unknown amortizing method, 709 Calculate before Setup, 710
+// continuous or simple compounding, 711 a negative amount, 712 a negative term, 714 a Rule of
+// 78's loan, 716 no extra amount or no start period, 718 a zero amount, rate or term; and those
+// of the rate conversion and of the regular payment.
 class TequAcceleratedPmt {
   public:
     // frequency is one-based, compounding a combo index, rate the annual percentage.

@@ -165,10 +165,13 @@ TEST(AcceleratedPaymentTest, RefusesWhatItCannotAccelerate) {
         {"no rate", with([](AccelCase& c) { c.rate = 0; }), 718},
         {"no term", with([](AccelCase& c) { c.n = 0; }), 718},
         {"negative term", with([](AccelCase& c) { c.n = -12; }), 712},
+        {"negative amount", with([](AccelCase& c) { c.pv = -100000; }), 711},
+        {"unknown method", with([](AccelCase& c) { c.method = 6; }), 701},
     };
     for (const auto& r : refusals) {
         EXPECT_EQ(LoanErrorOf([&] { Solved(r.input); }), LoanErrorMessage(r.code)) << r.name;
     }
+    EXPECT_EQ(LoanErrorOf([] { TequAcceleratedPmt().Calculate(); }), LoanErrorMessage(709));
     EXPECT_EQ(LoanErrorMessage(710), "Internal Error - compounding period equals 0.");
     EXPECT_EQ(LoanErrorMessage(714),
               "Accelerated Payment Calculator does not support 'Rule-of-78s'");
