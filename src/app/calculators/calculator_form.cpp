@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -157,6 +158,10 @@ QWidget* CalculatorForm::MakeControl(FieldKind kind, std::string_view mask,
     if (output) {
         if (auto* line = qobject_cast<QLineEdit*>(control)) {
             line->setReadOnly(true);
+            // Results sit on the window's colour so they read as answers, not entries.
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            line->setPalette(palette);
         }
         control->setFocusPolicy(Qt::ClickFocus);
     }

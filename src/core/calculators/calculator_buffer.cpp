@@ -99,9 +99,12 @@ TbufCalculator::~TbufCalculator() {
 }
 
 void TbufCalculator::SetInput(int field, double value) {
+    CalcRecord.fields.at(field).value = CheckedResult(field, value);
+}
+
+double TbufCalculator::CheckedResult(int field, double value) const {
     const FieldSpec& spec = Field(field);
-    CalcRecord.fields.at(field).value =
-        CheckedFieldValue(spec.caption, spec.kind, spec.items.size(), value);
+    return CheckedFieldValue(spec.caption, spec.kind, spec.items.size(), value);
 }
 
 void TbufCalculator::SetDefaultInput(int field, double value) {

@@ -82,6 +82,9 @@ class TbufCalculator {
     virtual int Compute(TransferRecord& record) = 0;
     // The title's centre on the page.
     virtual double PrintCentre() const;
+    // A computed value as its field keeps it; EFieldRange when it does not fit (a solved
+    // count beyond the field's width is refused, never wrapped).
+    double CheckedResult(int field, double value) const;
 
   private:
     std::string SubKey() const;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "calculators/field_range_error.h"
 #include "finance/frequency_tables.h"
 #include "finance/loan_rate_conversion.h"
 #include "settings/item_lists.h"
@@ -153,8 +152,7 @@ int TbufLoan::Compute(TransferRecord& record) {
                               static_cast<double>(periodic), Money::FromReal(record.Value(kPV)));
     Calculate();
 
-    const FieldSpec& term = Field(kNumPmts);
-    const double numPayments = CheckedFieldValue(term.caption, term.kind, 0, GetNumPayments());
+    const double numPayments = CheckedResult(kNumPmts, GetNumPayments());
     record.fields[kInterest].value = GetInterest().ToDouble();
     record.fields[kPV].value = GetPV().ToDouble();
     record.fields[kNumPmts].value = numPayments;
@@ -162,9 +160,7 @@ int TbufLoan::Compute(TransferRecord& record) {
     if (unknown == kUnknownRate) {
         const long double percent =
             LoanAnnualPercent(Rates, frequency, compounding, kBasisOrdinary, GetRate());
-        const FieldSpec& rate = Field(kRate);
-        record.fields[kRate].value =
-            CheckedFieldValue(rate.caption, rate.kind, 0, static_cast<double>(percent));
+        record.fields[kRate].value = CheckedResult(kRate, static_cast<double>(percent));
     }
     return FieldOfUnknown(unknown);
 }
