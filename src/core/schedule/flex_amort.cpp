@@ -1,12 +1,23 @@
 #include "schedule/flex_amort.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "finance/finance_errors.h"
 #include "finance/frequency_tables.h"
+#include "schedule/balloon_equation.h"
+#include "schedule/schedule_codes.h"
+#include "schedule/ten_thousandths.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kLastDateYear = 2079;
+// Amounts below this count as not entered.
+constexpr std::int64_t kEnteredAmount = 90;
+constexpr int kMostPeriods = std::numeric_limits<std::int16_t>::max();
 
 int PaymentBasisOf(int basis) {
     switch (basis) {
@@ -20,6 +31,30 @@ int PaymentBasisOf(int basis) {
         default:
             return 0;
     }
+}
+
+bool IsActualBasis(int basis) {
+    return basis >= kBasisActual360;
+}
+
+std::int64_t T(double units) {
+    return ToTenThousandths(units);
+}
+
+void Add(double& field, std::int64_t amount) {
+    field = ToUnits(T(field) + amount);
+}
+
+// A day count kept in a record's 16-bit field.
+std::int16_t DayCount(int days) {
+    if (days > kMostPeriods) {
+        RaiseScheduleError(221);
+    }
+    return static_cast<std::int16_t>(days);
+}
+
+bool AllowsBalloonAndOptimizing(int method) {
+    return method == kAmortNormal || method == kAmortCanadian;
 }
 
 }  // namespace
@@ -37,6 +72,550 @@ bool TschFlexAmort::SetInputs(const TFlexScheduleInputs& inputs) {
     paidInAdvance_ = In.OrigDate == In.FirstPmtDate;
     paymentBasis_ = PaymentBasisOf(In.RateBasis);
     return paidInAdvance_;
+}
+
+void TschFlexAmort::CheckMethodSettings() const {
+    if (In.OptimizePmts && !AllowsBalloonAndOptimizing(In.AmortMethod)) {
+        RaiseScheduleError(228);
+    }
+    const bool balloon = In.BalloonPeriod > 0 || In.BalloonAmount.TenThousandths() > 0;
+    if (balloon && !AllowsBalloonAndOptimizing(In.AmortMethod)) {
+        RaiseScheduleError(235);
+    }
+    if (In.AccelMethod == kAccelHalfMonthly && In.PaymentPeriod != kPeriodMonthly) {
+        RaiseScheduleError(216);
+    }
+}
+
+void TschFlexAmort::Calculate() {
+    CheckMethodSettings();
+    today_ = TodayDayNumber();
+    Out = TFlexScheduleResults{};
+    if (In.LoanAmount.TenThousandths() < kEnteredAmount) {
+        In.PointsPercent = 0.0;
+    }
+    if (In.PointsPercent > 0.0) {
+        Out.PointsAmount = Money::FromReal(In.PointsPercent / 100.0L * In.LoanAmount.ToReal());
+    }
+    DateMath.Anchor(In.FirstPmtDate);
+    double rate = 0.0;
+    if (In.AnnualRate > 0.0) {
+        rate = static_cast<double>(Rates.PeriodicRate(In.PaymentPeriod, In.CompoundingPeriod,
+                                                      paymentBasis_, In.AnnualRate / 100.0L));
+    }
+    if (In.BalloonPeriod > 0 || In.BalloonAmount.TenThousandths() > 0) {
+        SolveWithBalloon();
+    } else {
+        SolveLoan(rate);
+    }
+    if (In.BalloonPeriod > 0) {
+        // The balance left at the balloon's payment is added to that payment by Finish.
+        In.Term = In.BalloonPeriod;
+        In.LastPeriodAdjust = kLastIncreasePayment;
+    }
+    solvedPeriod_ = In.PaymentPeriod;
+    amortizingPayments_ = In.Term - In.IntOnlyPeriods;
+    if (In.AccelMethod == kAccelHalfMonthly) {
+        AccelerateHalfMonthly();
+    }
+    if (In.Term > kMostPeriods) {
+        RaiseScheduleError(221);
+    }
+    CreateOriginRow();
+    CreateFirstPeriod();
+    if (In.Term > 1 && Records.back().Balance > 0.0) {
+        BuildPeriods();
+    }
+    Out.FinalBalance = Money::FromReal(Records.back().Balance);
+    Finish();
+    if (Out.Unknown != kUnknownPayment) {
+        for (TPeriodRecord& row : Records) {
+            row.CalcPayment = 0;
+        }
+    }
+}
+
+void TschFlexAmort::SolveLoan(double periodicRate) {
+    const bool amountEntered = In.LoanAmount.TenThousandths() > kEnteredAmount;
+    const bool rateEntered = In.AnnualRate > 0.009;
+    if (In.ForcePmtCalc && amountEntered && In.Term >= 1 && rateEntered) {
+        In.PeriodicPayment = Money{};
+    }
+    const bool paymentEntered = std::llabs(In.PeriodicPayment.TenThousandths()) >= kOneCent;
+    const bool rateKnown = rateEntered || In.AmortMethod == kAmortNoInterest;
+    if (amountEntered && In.Term >= 1 && rateKnown && paymentEntered) {
+        // Everything entered: the payment as typed is kept for every period.
+        Out.Unknown = kUnknownNone;
+        return;
+    }
+    const int unknown = Loan.Setup(In.Term, paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
+                                   In.AmortMethod, In.PeriodicPayment, periodicRate, In.LoanAmount);
+    Out.Unknown = static_cast<std::uint8_t>(unknown);
+    if (unknown != kUnknownTerm) {
+        if (In.IntOnlyPeriods > 0 && In.IntOnlyPeriods >= In.Term) {
+            RaiseScheduleError(239);
+        }
+        Loan.SetNumPayments(In.Term - In.IntOnlyPeriods);
+    }
+    if (In.PointsPaid == kPointsAmortized && unknown != kUnknownAmount &&
+        Out.PointsAmount.TenThousandths() > 0) {
+        Loan.SetPV(Money::FromTenThousandths(In.LoanAmount.TenThousandths() +
+                                             Out.PointsAmount.TenThousandths()));
+    }
+    switch (unknown) {
+        case kUnknownAmount:
+            In.LoanAmount = Loan.GetPV();
+            break;
+        case kUnknownTerm:
+            // The interest-only periods come before the payments that amortize.
+            In.Term = Loan.GetNumPayments() + In.IntOnlyPeriods;
+            break;
+        case kUnknownRate: {
+            const double periodic = Loan.GetRate();
+            if (!(periodic > 0.0)) {
+                RaiseLoanError(706);
+            }
+            // Back through the same basis that turned the annual rate into the periodic one.
+            In.AnnualRate = static_cast<double>(
+                100.0L * Rates.AnnualRateFromPeriodic(In.PaymentPeriod, In.CompoundingPeriod,
+                                                      paymentBasis_, periodic));
+            break;
+        }
+        default:
+            In.PeriodicPayment = Loan.GetPayment();
+            break;
+    }
+    Out.TotalInterest = In.AmortMethod == kAmortNoInterest ? Money{} : Loan.GetInterest();
+}
+
+void TschFlexAmort::SolveWithBalloon() {
+    if (In.IntOnlyPeriods > 0) {
+        RaiseScheduleError(231);
+    }
+    if (In.ForcePmtCalc && In.LoanAmount.TenThousandths() > kEnteredAmount && In.Term >= 1 &&
+        In.AnnualRate > 0.009 && In.BalloonPeriod >= 1 &&
+        In.BalloonAmount.TenThousandths() > kEnteredAmount) {
+        In.PeriodicPayment = Money{};
+    }
+    TequBalloonPmt balloon;
+    auto setup = [&](Money amount) {
+        return balloon.Setup(In.Term, In.BalloonPeriod,
+                             paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
+                             In.CompoundingPeriod, In.PaymentPeriod, In.BalloonAmount,
+                             In.PeriodicPayment, In.AnnualRate, amount);
+    };
+    const int unknown = setup(In.LoanAmount);
+    if (In.PointsPaid == kPointsAmortized && unknown != kBalloonUnknownAmount &&
+        Out.PointsAmount.TenThousandths() > 0) {
+        setup(Money::FromTenThousandths(In.LoanAmount.TenThousandths() +
+                                        Out.PointsAmount.TenThousandths()));
+    }
+    balloon.Calculate();
+    switch (unknown) {
+        case kBalloonUnknownAmount:
+            In.LoanAmount = balloon.Amount();
+            break;
+        case kBalloonUnknownRate:
+            In.AnnualRate = balloon.AnnualRate();
+            break;
+        case kBalloonUnknownPayment:
+            In.PeriodicPayment = balloon.Payment();
+            break;
+        case kBalloonUnknownPaymentNumber:
+            In.BalloonPeriod = balloon.BalloonPaymentNumber();
+            break;
+        case kBalloonUnknownBalloon:
+            In.BalloonAmount = balloon.Balloon();
+            break;
+        default:
+            break;
+    }
+    Out.Unknown = static_cast<std::uint8_t>(unknown);
+}
+
+void TschFlexAmort::AccelerateHalfMonthly() {
+    In.PeriodicPayment = Money::FromReal(In.PeriodicPayment.ToReal() / 2.0L);
+    In.PaymentPeriod = kPeriodBiWeekly;
+    In.Term *= 2;
+}
+
+TPeriodRecord TschFlexAmort::NewRecord() const {
+    TPeriodRecord row;
+    row.EnteredDate = today_;
+    row.Reserved.Date32 = today_;
+    row.Payment = In.PeriodicPayment.ToDouble();
+    row.Days = static_cast<std::int16_t>(DaysPerPeriod(In.PaymentPeriod));
+    row.Rate = In.AnnualRate;
+    row.AccrualRate = In.AnnualRate;
+    row.PaymentPeriod = In.PaymentPeriod;
+    row.Compounding = In.CompoundingPeriod;
+    return row;
+}
+
+void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
+    const long double measure = DateMath.OddPeriods(In.OrigDate, In.FirstPmtDate, In.PaymentPeriod);
+    row0.Periods = static_cast<double>(measure);
+    const int whole = DateMath.WholePeriods();
+    const int odd = DateMath.OddDays();
+    const bool actual = IsActualBasis(In.RateBasis);
+    Out.OddDaysCount = 0;
+    Out.WholePeriodsBefore = 0;
+    Out.ShortFraction = 0.0;
+    if (In.PaymentPeriod == kPeriodDaily) {
+        firstPeriodKind_ = kFirstPeriodRegular;
+        if (actual) {
+            // The first daily period runs from origination, as it does under ordinary bases.
+            row0.Days = DayCount(In.FirstPmtDate - In.OrigDate);
+        }
+        return;
+    }
+    if (whole <= 1 && odd == 0) {
+        firstPeriodKind_ = kFirstPeriodRegular;
+        Out.WholePeriodsBefore = whole;
+        row0.Periods = whole;
+        if (whole == 0) {
+            row0.Days = 0;
+        } else if (actual) {
+            row0.Days = DayCount(In.FirstPmtDate - In.OrigDate);
+        }
+    } else if (whole == 0) {
+        firstPeriodKind_ = kFirstPeriodShort;
+        Out.OddDaysCount = odd;
+        Out.ShortFraction = row0.Periods;
+        row0.Days = DayCount(odd);
+    } else {
+        firstPeriodKind_ = kFirstPeriodLong;
+        Out.OddDaysCount = odd;
+        Out.WholePeriodsBefore = whole;
+        Out.ShortFraction = static_cast<double>(measure - std::floor(measure));
+        row0.Days =
+            DayCount(actual ? DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
+                                                        In.WeekendAdjust, In.TwiceMonthlyDays) -
+                                  In.OrigDate
+                            : DateMath.DaysBeforeFirstPeriod());
+        row0.Periods = static_cast<double>(measure - 1.0L);
+    }
+}
+
+void TschFlexAmort::CreateOriginRow() {
+    Records.clear();
+    Records.reserve(static_cast<std::size_t>(std::max(In.Term, 1)) + 1);
+    TPeriodRecord row0 = NewRecord();
+    MeasureFirstPeriod(row0);
+    row0.Date = In.OrigDate;
+    row0.YearNumber = 1;
+    row0.PeriodNumber = 0;
+    row0.PaymentCount = 0;
+    row0.Label = "Init/1";
+    row0.EnteredDate = In.OrigDate;
+    row0.Reserved.Date32 = In.OrigDate;
+    row0.Advance = In.LoanAmount.ToDouble();
+    row0.Principal = 0.0;
+    row0.Balance = In.LoanAmount.ToDouble();
+    row0.Payment = 0.0;
+    row0.Interest = 0.0;
+    const std::int64_t points = Out.PointsAmount.TenThousandths();
+    if (points > 0 && In.PointsPaid == kPointsWithOrigination) {
+        row0.Interest = ToUnits(points);
+    } else if (points > 0 && In.PointsPaid == kPointsAmortized) {
+        // Financed points live in the balance; row 0 repays nothing.
+        Add(row0.Balance, points);
+    }
+    AddOddInterest(row0);
+    row0.Payment = row0.Interest;
+    row0.RunningPayment = row0.Payment;
+    row0.RunningPrincipal = row0.Principal;
+    row0.RunningInterest = row0.Interest;
+    Records.push_back(std::move(row0));
+}
+
+void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
+    Out.OddInterest = Money{};
+    PendingOddInterest = Money{};
+    if (firstPeriodKind_ != kFirstPeriodLong || In.OddInterestWhen == kOddInterestNone) {
+        return;
+    }
+    const long double r = row0.AccrualRate / 100.0L;
+    const long double balance = row0.Balance;
+    long double grown = balance;
+    switch (In.OddInterestCalc) {
+        case 1:
+            grown = FV.FutureValueByPeriods(
+                false, balance, row0.Periods,
+                AccrualRates.PeriodicRate(In.PaymentPeriod, In.CompoundingPeriod, 0, r));
+            break;
+        case 2:
+        case 3:
+            grown = FV.FutureValueByDays(
+                row0.Days, true, balance,
+                AccrualRates.SimplePeriodicRate(
+                    In.PaymentPeriod, In.OddInterestCalc == 2 ? kBasisActual360 : kBasisActual365,
+                    r));
+            break;
+        case 4:
+        case 5:
+            grown = FV.FutureValueByDays(
+                row0.Days, false, balance,
+                AccrualRates.PeriodicRate(
+                    In.PaymentPeriod, In.CompoundingPeriod,
+                    In.OddInterestCalc == 4 ? kBasisActual360 : kBasisActual365, r));
+            break;
+        default:
+            return;
+    }
+    const std::int64_t odd = T(static_cast<double>(grown)) - T(row0.Balance);
+    Out.OddInterest = Money::FromTenThousandths(odd);
+    PendingOddInterest = Out.OddInterest;
+    switch (In.OddInterestWhen) {
+        case kOddInterestWithOrigination:
+            Add(row0.Interest, odd);
+            PendingOddInterest = Money{};
+            break;
+        case kOddInterestAmortized:
+            // Financed like points: it lives in the balance, row 0 repays nothing.
+            Add(row0.Balance, odd);
+            PendingOddInterest = Money{};
+            if (odd > 0 && Out.Unknown == kUnknownPayment && In.BalloonPeriod == 0 &&
+                In.BalloonAmount.IsZero()) {
+                RecomputePaymentOverFinancedBalance(Money::FromReal(row0.Balance));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TschFlexAmort::RecomputePaymentOverFinancedBalance(Money balance) {
+    const double rate = static_cast<double>(Rates.PeriodicRateForDate(
+        solvedPeriod_, In.CompoundingPeriod, In.OrigDate, paymentBasis_, In.AnnualRate / 100.0L));
+    TequLoan loan;
+    loan.Setup(amortizingPayments_, paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
+               In.AmortMethod, Money{}, rate, balance);
+    Money payment = loan.GetPayment();
+    if (In.AccelMethod == kAccelHalfMonthly) {
+        payment = Money::FromReal(payment.ToReal() / 2.0L);
+    }
+    In.PeriodicPayment = payment;
+}
+
+void TschFlexAmort::CreateFirstPeriod() {
+    TPeriodRecord& row0 = Records.front();
+    TPeriodRecord row1 = NewRecord();
+    row1.Date = In.FirstPmtDate;
+    row1.YearNumber = 1;
+    row1.PeriodNumber = 1;
+    row1.PaymentCount = 1;
+    row1.Label = TcalcDateMath::PeriodLabel(1, 1);
+    row1.EnteredDate = In.FirstPmtDate;
+    row1.Reserved.Date32 = In.FirstPmtDate;
+    const std::int64_t points = Out.PointsAmount.TenThousandths();
+    if (points > 0 && In.PointsPaid == kPointsWithFirst) {
+        row1.Interest = ToUnits(points);
+        Add(row1.Payment, points);
+    }
+    const bool actual = IsActualBasis(In.RateBasis);
+    const bool reduceShort =
+        firstPeriodKind_ == kFirstPeriodShort && In.ShortInterestPaid == kShortReduceFirst;
+    double fullPeriodInterest = 0.0;
+    if (firstPeriodKind_ == kFirstPeriodLong) {
+        row1.Periods = 1.0;
+        if (actual) {
+            row1.Days = DayCount(In.FirstPmtDate - In.OrigDate - row0.Days);
+        }
+    } else {
+        if (reduceShort) {
+            row1.Periods = 1.0;
+            if (actual) {
+                row1.Days = DayCount(In.FirstPmtDate - DateMath.PriorPaymentDate(
+                                                           In.PaymentPeriod, In.FirstPmtDate,
+                                                           In.WeekendAdjust, In.TwiceMonthlyDays));
+            }
+            fullPeriodInterest = ComputeInterest(row0, row1, row0.Balance);
+        }
+        row1.Periods = row0.Periods;
+        row1.Days = row0.Days;
+        row0.Periods = 0.0;
+        row0.Days = 0;
+    }
+    const double interest = InterestUnderUsRule(row0, row1);
+    Add(row1.Interest, T(interest));
+    if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
+        Add(row1.Interest, PendingOddInterest.TenThousandths());
+        Add(row1.Payment, PendingOddInterest.TenThousandths());
+    }
+    if (reduceShort) {
+        // The borrower pays only for the days that actually elapsed.
+        Add(row1.Payment, T(interest) - T(fullPeriodInterest));
+    }
+    if (In.IntOnlyPeriods >= 1) {
+        row1.Payment = row1.Interest;
+    }
+    const std::int64_t unpaid = T(row1.Interest) - T(row1.Payment);
+    if (unpaid > 0) {
+        row1.AccruedInterest = ToUnits(unpaid);
+        row1.RunningAccrued = ToUnits(T(row0.RunningAccrued) + unpaid);
+    }
+    Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
+    Settle(row0, row1);
+    Records.push_back(std::move(row1));
+}
+
+void TschFlexAmort::NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur) {
+    cur.PeriodNumber = static_cast<std::int16_t>(prev.PeriodNumber + 1);
+    cur.PaymentCount = static_cast<std::int16_t>(prev.PaymentCount + 1);
+    cur.Balance = prev.Balance;
+    const TDayNumber date =
+        In.MonthEndAdjust != 0 && IsMonthEnd(In.FirstPmtDate)
+            ? DateMath.NextMonthEndPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
+                                               In.TwiceMonthlyDays)
+            : DateMath.NextPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
+                                       In.TwiceMonthlyDays);
+    // A calendar that gives no later date would never reach the end of the loan.
+    if (date == kNoDate || date <= prev.Date || date > dateLimit_) {
+        RaiseScheduleError(221);
+    }
+    cur.Date = date;
+    int days = 0;
+    int months = 0;
+    int years = 0;
+    DateDiff(In.FirstPmtDate, date, days, months, years);
+    cur.YearNumber = static_cast<std::int16_t>(years + 1);
+    cur.Label = TcalcDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
+    if (IsActualBasis(In.RateBasis)) {
+        cur.Days = DayCount(date - prev.Date);
+    }
+}
+
+double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur,
+                                      double balance) {
+    if (prev.AccrualRate == 0.0) {
+        return 0.0;
+    }
+    const bool simple = In.CompoundingPeriod == kCompoundSimple;
+    const bool actual = IsActualBasis(In.RateBasis);
+    const long double r = prev.AccrualRate / 100.0L;
+    long double grown = balance;
+    if (In.CompoundingPeriod != kCompoundContinuous) {
+        prev.PeriodRate = static_cast<double>(AccrualRates.PeriodicRateForDate(
+            In.PaymentPeriod, In.CompoundingPeriod, cur.Date, In.RateBasis, r));
+        const int yearDays = AccrualRates.DaysInYear;
+        prev.DailyRate =
+            yearDays > 0
+                ? static_cast<double>(TequRate::ConvertNominalRate(
+                                          1, CompoundingsPerYear(In.CompoundingPeriod), r) /
+                                      yearDays)
+                : 0.0;
+        grown = actual ? FV.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
+                       : FV.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
+    } else {
+        // A fractional first period grows over its own length, not a whole period.
+        const long double count = actual ? static_cast<long double>(cur.Days) : cur.Periods;
+        grown = FV.FutureValueContinuous(
+            balance, r,
+            TequRate::PeriodsToYearsForDate(count, In.PaymentPeriod, cur.Date, In.RateBasis));
+    }
+    return ToUnits(T(static_cast<double>(grown)) - T(balance));
+}
+
+double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {
+    if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= 0.0001) {
+        // Unpaid interest earns no interest.
+        return ComputeInterest(prev, cur, ToUnits(T(prev.Balance) - T(prev.RunningAccrued)));
+    }
+    return ComputeInterest(prev, cur, prev.Balance);
+}
+
+double TschFlexAmort::InterestOn(TPeriodRecord* prev, const TPeriodRecord* cur) {
+    if (prev == nullptr || cur == nullptr) {
+        RaiseScheduleError(219);
+    }
+    return ComputeInterest(*prev, *cur, prev->Balance);
+}
+
+void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur) {
+    cur.Interest = InterestUnderUsRule(prev, cur);
+    if (cur.PaymentCount <= In.IntOnlyPeriods) {
+        cur.Payment = cur.Interest;
+    }
+    const std::int64_t paid = T(cur.Payment) + T(cur.ExtraPayment);
+    const std::int64_t interest = T(cur.Interest);
+    const std::int64_t outstanding = T(prev.RunningAccrued);
+    std::int64_t accrued = 0;
+    std::int64_t running = 0;
+    if (paid < interest) {
+        accrued = interest - paid;
+        running = outstanding + accrued;
+    } else if (paid > interest && outstanding > 0) {
+        accrued = paid > interest + outstanding ? -outstanding : -(paid - interest);
+        running = outstanding + accrued;
+    } else if (paid == interest) {
+        // Paying exactly the interest leaves earlier unpaid interest outstanding.
+        running = outstanding;
+    }
+    cur.AccruedInterest = ToUnits(accrued);
+    cur.RunningAccrued = ToUnits(running);
+}
+
+void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
+    const std::int64_t payment = T(cur.Payment);
+    const std::int64_t extra = T(cur.ExtraPayment);
+    const std::int64_t interest = T(cur.Interest);
+    const std::int64_t principal = payment + extra - interest;
+    cur.Balance = ToUnits(T(prev.Balance) - principal);
+    cur.Principal = ToUnits(principal);
+    cur.RunningPayment = ToUnits(T(prev.RunningPayment) + payment);
+    cur.RunningExtra = ToUnits(T(prev.RunningExtra) + extra);
+    cur.RunningPrincipal = ToUnits(T(prev.RunningPrincipal) + principal);
+    cur.RunningInterest = ToUnits(T(prev.RunningInterest) + interest);
+}
+
+void TschFlexAmort::Finish() {
+    TPeriodRecord& last = Records.back();
+    const TPeriodRecord& prev = Records[Records.size() - 2];
+    Out.FinalBalance = Money::FromReal(last.Balance);
+    last.PeriodRate = prev.PeriodRate;
+    last.DailyRate = prev.DailyRate;
+    const std::int64_t extra = T(last.ExtraPayment);
+    if (extra > 0) {
+        // An extra payment is only ever cut to what retires the loan, never raised.
+        const std::int64_t needed = T(prev.Balance) + T(last.Interest) - T(last.Payment);
+        if (extra > needed) {
+            const std::int64_t cut = extra - std::max<std::int64_t>(needed, 0);
+            Add(last.ExtraPayment, -cut);
+            Add(last.Principal, -cut);
+            Add(last.RunningPrincipal, -cut);
+            Add(last.RunningExtra, -cut);
+            Add(last.Balance, cut);
+        }
+    }
+    const std::int64_t b = T(last.Balance);
+    Out.LastAdjustment = Money{};
+    if (In.LastPeriodAdjust != kLastNoAdjustment && std::llabs(b) >= kOneCent) {
+        if (b > 0 && In.LastPeriodAdjust == kLastReduceInterest && T(last.Interest) >= b) {
+            Add(last.Interest, -b);
+            Add(last.RunningInterest, -b);
+            Add(last.Principal, b);
+            Add(last.RunningPrincipal, b);
+            Out.LastAdjustment = Money::FromTenThousandths(-b);
+        } else {
+            Add(last.Payment, b);
+            Add(last.Principal, b);
+            Add(last.RunningPayment, b);
+            Add(last.RunningPrincipal, b);
+            Out.LastAdjustment = Money::FromTenThousandths(b);
+        }
+        last.Balance = 0.0;
+    }
+    Out.LastPaymentNumber = last.PeriodNumber;
+    Out.LastPaymentDate = last.Date;
+    Out.LastPayment = Money::FromReal(last.Payment);
+    Out.LastPaymentInterest = Money::FromReal(last.Interest);
+    Out.LastPaymentPrincipal = Money::FromReal(last.Principal);
+    Out.TotalPayments = Money::FromReal(last.RunningPayment);
+    Out.TotalPrincipal = Money::FromReal(last.RunningPrincipal);
+    Out.TotalInterest = Money::FromReal(last.RunningInterest);
+    Out.DaysToMaturity = last.Date - In.OrigDate;
+    Out.LastYear = last.YearNumber;
 }
 
 const TPeriodRecord& TschFlexAmort::PeriodRow(int n) const {

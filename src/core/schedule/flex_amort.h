@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "finance/date_math.h"
+#include "finance/loan_equation.h"
 #include "finance/rate_equation.h"
 #include "schedule/base_amort.h"
 #include "schedule/flex_schedule_inputs.h"
@@ -8,9 +12,38 @@
 
 namespace qv {
 
+// How the first period compares with a regular one.
+enum TFirstPeriodKind : int {
+    kFirstPeriodShort = 0,
+    kFirstPeriodRegular = 1,
+    kFirstPeriodLong = 2,
+};
+
+// "Loan Acceleration Method" (item index).
+enum TAccelMethod : int {
+    kAccelNone = 0,
+    kAccelHalfMonthly = 1,
+    kAccelPrepaidPrincipal = 2,
+};
+
+// "Odd Days Interest Paid" (item index).
+enum TOddInterestWhen : int {
+    kOddInterestNone = 0,
+    kOddInterestWithOrigination = 1,
+    kOddInterestWithFirst = 2,
+    kOddInterestAmortized = 3,
+};
+
+// "Short Period Interest Paid" (item index). "Reduce All" acts as "No Reduction".
+enum TShortInterestPaid : int {
+    kShortNoReduction = 0,
+    kShortReduceFirst = 1,
+    kShortReduceAll = 2,
+};
+
 // Base of the flexible schedules of the amortization calculator: dated rows with the 344-byte
 // period record, row 0 the origination and row n payment period n. Each amortizing method
-// derives from it and builds the rows.
+// derives from it and builds the rows after the first period.
 class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
   public:
     TschFlexAmort();
@@ -29,12 +62,22 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     int PaymentBasis() const { return paymentBasis_; }
     // No row may fall after this date.
     TDayNumber DateLimit() const { return dateLimit_; }
+    int FirstPeriodKind() const { return firstPeriodKind_; }
 
-    // Row 0 at the origination date, row 1 at the first payment date.
-    virtual void CreateOriginRow() = 0;
-    virtual void CreateFirstPeriod() = 0;
-    // Rebuilds the schedule from an edited copy of its rows.
-    virtual void Recalc(const TRecordList& edited) = 0;
+    // Solves the unknown among amount, term, rate and payment (the solved value is written back
+    // into the inputs), builds the rows and finishes the totals.
+    void Calculate() override;
+    // Last-row cut of an overpaying extra payment, the last-period adjustment and the totals.
+    void Finish() override;
+
+    // Row 0 at the origination date (points and odd-days interest), row 1 at the first payment
+    // date.
+    virtual void CreateOriginRow();
+    virtual void CreateFirstPeriod();
+
+    // The interest that accrues from `prev` to `cur` on prev's balance; error 219 for a
+    // missing record.
+    double InterestOn(TPeriodRecord* prev, const TPeriodRecord* cur);
 
     // Row n. Error 214 out of range; the running figures also need row n to be period n, else
     // error 225.
@@ -46,18 +89,64 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     double RunningPrincipalAt(int n) const override;
 
   protected:
+    // A new row with the schedule's defaults; balance, principal and running sums are left to
+    // the builder.
+    TPeriodRecord NewRecord() const;
+    // Measures origination to first payment; sets the first-period results and row 0's length.
+    void MeasureFirstPeriod(TPeriodRecord& row0);
+    // Dates, numbers and length of the row after `prev`; error 221 when the date would fall
+    // after the date limit or the calendar gives no later date.
+    void NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur);
+    // Interest from prev to cur on `balance`, writing the accrual rates used into prev.
+    double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance);
+    // ComputeInterest on the balance less the unpaid interest when the US Rule is set.
+    double InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur);
+    // Interest of a later row, interest-only payments and the unpaid-interest bookkeeping.
+    void ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur);
+    // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
+    static void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
+    // Appends rows until the term or a balance that is not positive.
+    template <typename Fill>
+    void BuildRows(Fill fill) {
+        while (true) {
+            const TPeriodRecord& prev = Records.back();
+            if (prev.PeriodNumber >= In.Term || !(prev.Balance > 0.0)) {
+                break;
+            }
+            TPeriodRecord cur = NewRecord();
+            NextPeriod(prev, cur);
+            fill(Records.back(), cur);
+            Records.push_back(std::move(cur));
+        }
+        Out.LastYear = Records.back().YearNumber;
+    }
+
     TFlexScheduleInputs In;
     TFlexScheduleResults Out;
     TcalcDateMath DateMath;
     // A second converter for the accrual rates, so that the payment rate's year length is kept.
     TequRate AccrualRates;
+    TequLoan Loan;
+    // Odd-days interest not yet charged; row 1 takes it when it is paid with the first payment.
+    Money PendingOddInterest;
 
   private:
     const TPeriodRecord& PeriodRow(int n) const;
+    void CheckMethodSettings() const;
+    void SolveWithBalloon();
+    void SolveLoan(double periodicRate);
+    void AccelerateHalfMonthly();
+    void AddOddInterest(TPeriodRecord& row0);
+    void RecomputePaymentOverFinancedBalance(Money balance);
 
     bool paidInAdvance_ = false;
     int paymentBasis_ = 0;
     TDayNumber dateLimit_ = kNoDate;
+    int firstPeriodKind_ = kFirstPeriodRegular;
+    TDayNumber today_ = kNoDate;
+    // The payment period and number of amortizing payments before any acceleration.
+    int solvedPeriod_ = 0;
+    int amortizingPayments_ = 0;
 };
 
 }  // namespace qv

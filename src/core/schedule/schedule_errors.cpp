@@ -76,6 +76,11 @@ std::string ScheduleErrorMessage(int code) {
             return "'Rule-of-78s' does not support\r\reither adjustable rates or extra payments.";
         case 238:
             return "Balloon amount too low.\r\rBalloon needs to be greater than a payment.";
+        case 239:
+            return "Interest only periods must be fewer\r\rthan the number of payments.";
+        case 240:
+            return "Initial interest only periods not supported\r\rby the 'Rule-of-78s' amortizing "
+                   "method.";
         default:
             return "Unknown schedule error.";
     }

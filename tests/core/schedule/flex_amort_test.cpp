@@ -22,7 +22,6 @@ class TRowsFromTest : public TschFlexAmort {
 
     void CreateOriginRow() override {}
     void CreateFirstPeriod() override {}
-    void Recalc(const TRecordList&) override {}
     void BuildPeriods() override {}
     void Calculate() override {}
     void Finish() override {}

@@ -42,7 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "No unknowns. Enter '0' for unknown.\r\rOr select {Force payment "
                   "calculation} on {Preferences} menu."},
         ErrorCase{238, "Balloon amount too low.\r\rBalloon needs to be greater than a payment."},
-        ErrorCase{200, "Unknown schedule error."}, ErrorCase{239, "Unknown schedule error."}));
+        ErrorCase{239, "Interest only periods must be fewer\r\rthan the number of payments."},
+        ErrorCase{240,
+                  "Initial interest only periods not supported\r\rby the 'Rule-of-78s' "
+                  "amortizing method."},
+        ErrorCase{200, "Unknown schedule error."}, ErrorCase{241, "Unknown schedule error."}));
 
 TEST(ScheduleErrorText, EveryCodeInTheFamilyHasItsOwnText) {
     for (int code = 201; code <= 238; ++code) {

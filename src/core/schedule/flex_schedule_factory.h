@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "schedule/flex_amort.h"
+
+namespace qv {
+
+// The flexible schedule of an amortizing method (0 "Normal" .. 5 "Rule of 78's"). Error 215
+// for a code outside the list; a method whose schedule is not available raises a schedule
+// exception naming it.
+std::unique_ptr<TschFlexAmort> CreateFlexSchedule(int amortMethod);
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "schedule/flex_amort.h"
+
+namespace qv {
+
+// The level-payment loan: each period's interest is charged and the rest of the payment repays
+// principal; a payment below the interest leaves the difference unpaid and added to the balance.
+class TschNormalAmort : public TschFlexAmort {
+  public:
+    void BuildPeriods() override;
+};
+
+}  // namespace qv
