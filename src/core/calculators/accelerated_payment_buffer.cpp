@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calculators/field_range_error.h"
+#include "calculators/standard_default_fields.h"
 #include "settings/item_lists.h"
 #include "settings/reg_ini_ex.h"
 
@@ -83,43 +84,11 @@ const std::array<FieldSpec, 11> kFields = {{
 }};
 
 const std::array<DefaultFieldSpec, 5> kDefaults = {{
-    {.label = "lDefaultAmortMthd",
-     .control = "cbxDefaultAmortMthd",
-     .caption = "Amorti&zing Method?:",
-     .items = kAmortizationMethodItems,
-     .helpContext = 12,
-     .target = B::kAmortMthd,
-     .global = [](const TStRegIniEx& g) { return double(g.AmortizingMethod()); }},
-    {.label = "lDefaultPmtMthd",
-     .control = "cbxDefaultPmtMthd",
-     .caption = "Payment &Method?:",
-     .items = kPaymentTimingItems,
-     .helpContext = 17,
-     .target = B::kPmtMthd,
-     .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }},
-    {.label = "lDefaultCmpPYR",
-     .control = "cbxDefaultCmpPYR",
-     .caption = "Compounding Perio&d?:",
-     .publisher = 6,
-     .items = kCompoundingFrequencyItems,
-     .helpContext = 13,
-     .target = B::kCmpPYR,
-     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
-    {.label = "lDefaultPYR",
-     .control = "cbxDefaultPYR",
-     .caption = "Payme&nt Period?:",
-     .publisher = 5,
-     .items = kPaymentFrequencyItems,
-     .helpContext = 127,
-     .target = B::kPYR,
-     .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }},
-    {.label = "lDefaultRate",
-     .control = "oedDefaultRate",
-     .caption = "Annual &Rate? (%):",
-     .kind = FieldKind::Rate,
-     .helpContext = 81,
-     .target = B::kRate,
-     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+    DefaultAmortMethodField(B::kAmortMthd),
+    DefaultPaymentTimingField(B::kPmtMthd),
+    DefaultCompoundingField(B::kCmpPYR),
+    DefaultPaymentPeriodField(B::kPYR),
+    DefaultAnnualRateField(B::kRate, 81),
 }};
 
 const CalculatorLayout kLayout = {

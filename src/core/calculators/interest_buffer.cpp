@@ -2,6 +2,7 @@
 
 #include "calculators/field_range_error.h"
 #include "calculators/interest_growth.h"
+#include "calculators/standard_default_fields.h"
 #include "finance/day_number.h"
 #include "settings/captions.h"
 #include "settings/item_lists.h"
@@ -16,14 +17,7 @@ namespace {
 using B = TbufInterest;
 
 const std::array<DefaultFieldSpec, 3> kDefaults = {{
-    {.label = "lDefaultCmpPYR",
-     .control = "cbxDefaultCmpPYR",
-     .caption = "Compounding Perio&d?:",
-     .publisher = 6,
-     .items = kCompoundingFrequencyItems,
-     .helpContext = 13,
-     .target = B::kCmpPYR,
-     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
+    DefaultCompoundingField(B::kCmpPYR),
     {.label = "lDefaultRateBasis",
      .control = "cbxDefaultRateBasis",
      .caption = "Rate &Basis?:",
@@ -35,13 +29,7 @@ const std::array<DefaultFieldSpec, 3> kDefaults = {{
          [](const TStRegIniEx& g) {
              return g.RateBasis() == kDaysPerYearRateBasisOffset + kYearActual365 ? 1.0 : 0.0;
          }},
-    {.label = "lDefaultRate",
-     .control = "oedDefaultRate",
-     .caption = "Annual &Rate? (%):",
-     .kind = FieldKind::Rate,
-     .helpContext = 9,
-     .target = B::kRate,
-     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+    DefaultAnnualRateField(B::kRate, 9),
 }};
 
 TDayNumber TodaysDayNumber() {

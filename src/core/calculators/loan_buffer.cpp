@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calculators/standard_default_fields.h"
 #include "finance/frequency_tables.h"
 #include "finance/loan_rate_conversion.h"
 #include "settings/item_lists.h"
@@ -71,43 +72,11 @@ const std::array<FieldSpec, 9> kLoanFields = {{
 }};
 
 const std::array<DefaultFieldSpec, 5> kLoanDefaults = {{
-    {.label = "lDefaultAmortMthd",
-     .control = "cbxDefaultAmortMthd",
-     .caption = "Amorti&zing Method?:",
-     .items = kAmortizationMethodItems,
-     .helpContext = 12,
-     .target = TbufLoan::kAmortMthd,
-     .global = [](const TStRegIniEx& g) { return double(g.AmortizingMethod()); }},
-    {.label = "lDefaultPmtMthd",
-     .control = "cbxDefaultPmtMthd",
-     .caption = "Payment &Method?:",
-     .items = kPaymentTimingItems,
-     .helpContext = 17,
-     .target = TbufLoan::kPmtMthd,
-     .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }},
-    {.label = "lDefaultCmpPYR",
-     .control = "cbxDefaultCmpPYR",
-     .caption = "Compounding Perio&d?:",
-     .publisher = 6,
-     .items = kCompoundingFrequencyItems,
-     .helpContext = 13,
-     .target = TbufLoan::kCmpPYR,
-     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
-    {.label = "lDefaultPYR",
-     .control = "cbxDefaultPYR",
-     .caption = "Payme&nt Period?:",
-     .publisher = 5,
-     .items = kPaymentFrequencyItems,
-     .helpContext = 127,
-     .target = TbufLoan::kPYR,
-     .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }},
-    {.label = "lDefaultRate",
-     .control = "oedDefaultRate",
-     .caption = "Annual &Rate? (%):",
-     .kind = FieldKind::Rate,
-     .helpContext = 9,
-     .target = TbufLoan::kRate,
-     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+    DefaultAmortMethodField(TbufLoan::kAmortMthd),
+    DefaultPaymentTimingField(TbufLoan::kPmtMthd),
+    DefaultCompoundingField(TbufLoan::kCmpPYR),
+    DefaultPaymentPeriodField(TbufLoan::kPYR),
+    DefaultAnnualRateField(TbufLoan::kRate, 9),
 }};
 
 const CalculatorLayout kLoanLayout = {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "calculators/calculator_layout.h"
+#include "settings/item_lists.h"
+#include "settings/reg_ini_ex.h"
+
+namespace qv {
+
+// The local defaults that the loan calculators share. Each mirrors the global default of the
+// same caption; `target` is the Calculator field it sets.
+
+constexpr DefaultFieldSpec DefaultAmortMethodField(int target) {
+    return {.label = "lDefaultAmortMthd",
+            .control = "cbxDefaultAmortMthd",
+            .caption = "Amorti&zing Method?:",
+            .items = kAmortizationMethodItems,
+            .helpContext = 12,
+            .target = target,
+            .global = [](const TStRegIniEx& g) { return double(g.AmortizingMethod()); }};
+}
+
+constexpr DefaultFieldSpec DefaultPaymentTimingField(int target) {
+    return {.label = "lDefaultPmtMthd",
+            .control = "cbxDefaultPmtMthd",
+            .caption = "Payment &Method?:",
+            .items = kPaymentTimingItems,
+            .helpContext = 17,
+            .target = target,
+            .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }};
+}
+
+constexpr DefaultFieldSpec DefaultCompoundingField(int target) {
+    return {.label = "lDefaultCmpPYR",
+            .control = "cbxDefaultCmpPYR",
+            .caption = "Compounding Perio&d?:",
+            .publisher = 6,
+            .items = kCompoundingFrequencyItems,
+            .helpContext = 13,
+            .target = target,
+            .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }};
+}
+
+constexpr DefaultFieldSpec DefaultPaymentPeriodField(int target) {
+    return {.label = "lDefaultPYR",
+            .control = "cbxDefaultPYR",
+            .caption = "Payme&nt Period?:",
+            .publisher = 5,
+            .items = kPaymentFrequencyItems,
+            .helpContext = 127,
+            .target = target,
+            .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }};
+}
+
+constexpr DefaultFieldSpec DefaultAnnualRateField(int target, int helpContext) {
+    return {.label = "lDefaultRate",
+            .control = "oedDefaultRate",
+            .caption = "Annual &Rate? (%):",
+            .kind = FieldKind::Rate,
+            .helpContext = helpContext,
+            .target = target,
+            .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }};
+}
+
+}  // namespace qv
