@@ -3,7 +3,7 @@
 #include <array>
 
 #include "calculators/field_range_error.h"
-#include "calculators/standard_default_fields.h"
+#include "calculators/standard_fields.h"
 #include "settings/item_lists.h"
 #include "settings/reg_ini_ex.h"
 
@@ -41,32 +41,10 @@ const std::array<FieldSpec, 11> kFields = {{
      .caption = "E&xtra Amount Paid?:",
      .kind = FieldKind::Money,
      .helpContext = 57},
-    {.label = "lPYR",
-     .control = "cbxPYR",
-     .caption = "Payme&nt Period?:",
-     .kind = FieldKind::Combo,
-     .publisher = 5,
-     .items = kPaymentFrequencyItems,
-     .helpContext = 127},
-    {.label = "lCmpPYR",
-     .control = "cbxCmpPYR",
-     .caption = "Compounding Perio&d?:",
-     .kind = FieldKind::Combo,
-     .publisher = 6,
-     .items = kCompoundingFrequencyItems,
-     .helpContext = 13},
-    {.label = "lPmtMthd",
-     .control = "cbxPmtMthd",
-     .caption = "Payment &Method?:",
-     .kind = FieldKind::Combo,
-     .items = kPaymentTimingItems,
-     .helpContext = 17},
-    {.label = "lAmortMthd",
-     .control = "cbxAmortMthd",
-     .caption = "Amorti&zing Method?:",
-     .kind = FieldKind::Combo,
-     .items = kAmortizationMethodItems,
-     .helpContext = 12},
+    PaymentPeriodField(),
+    CompoundingField(),
+    PaymentTimingField(),
+    AmortMethodField(),
     {.label = "lNewNumPmts",
      .control = "oedNewNumPmts",
      .caption = "Periods To Pay Off:",

@@ -2,7 +2,7 @@
 
 #include "calculators/field_range_error.h"
 #include "calculators/interest_growth.h"
-#include "calculators/standard_default_fields.h"
+#include "calculators/standard_fields.h"
 #include "finance/day_number.h"
 #include "settings/captions.h"
 #include "settings/item_lists.h"
@@ -86,13 +86,7 @@ InterestFieldTable::InterestFieldTable() {
          .kind = FieldKind::Date,
          .publisher = today,
          .helpContext = 42},
-        {.label = "lCmpPYR",
-         .control = "cbxCmpPYR",
-         .caption = "Compounding Perio&d?:",
-         .kind = FieldKind::Combo,
-         .publisher = 6,
-         .items = kCompoundingFrequencyItems,
-         .helpContext = 13},
+        CompoundingField(),
         {.label = "lRateBasis",
          .control = "cbxRateBasis",
          .caption = "Rate &Basis?:",

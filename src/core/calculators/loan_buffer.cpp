@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calculators/standard_default_fields.h"
+#include "calculators/standard_fields.h"
 #include "finance/frequency_tables.h"
 #include "finance/loan_rate_conversion.h"
 #include "settings/item_lists.h"
@@ -37,32 +37,10 @@ const std::array<FieldSpec, 9> kLoanFields = {{
      .kind = FieldKind::Money,
      .helpContext = 4,
      .asterisk = "lAsteriskPmt"},
-    {.label = "lPYR",
-     .control = "cbxPYR",
-     .caption = "Payme&nt Period?:",
-     .kind = FieldKind::Combo,
-     .publisher = 5,
-     .items = kPaymentFrequencyItems,
-     .helpContext = 127},
-    {.label = "lCmpPYR",
-     .control = "cbxCmpPYR",
-     .caption = "Compounding Perio&d?:",
-     .kind = FieldKind::Combo,
-     .publisher = 6,
-     .items = kCompoundingFrequencyItems,
-     .helpContext = 13},
-    {.label = "lPmtMthd",
-     .control = "cbxPmtMthd",
-     .caption = "Payment &Method?:",
-     .kind = FieldKind::Combo,
-     .items = kPaymentTimingItems,
-     .helpContext = 17},
-    {.label = "lAmortMthd",
-     .control = "cbxAmortMthd",
-     .caption = "Amorti&zing Method?:",
-     .kind = FieldKind::Combo,
-     .items = kAmortizationMethodItems,
-     .helpContext = 12},
+    PaymentPeriodField(),
+    CompoundingField(),
+    PaymentTimingField(),
+    AmortMethodField(),
     {.label = "lInterest",
      .control = "oedInterest",
      .caption = "Interest For Term:",

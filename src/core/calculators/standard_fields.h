@@ -6,6 +6,46 @@
 
 namespace qv {
 
+// The loan settings combos that several calculators show on their Calculator page.
+
+constexpr FieldSpec PaymentPeriodField() {
+    return {.label = "lPYR",
+            .control = "cbxPYR",
+            .caption = "Payme&nt Period?:",
+            .kind = FieldKind::Combo,
+            .publisher = 5,
+            .items = kPaymentFrequencyItems,
+            .helpContext = 127};
+}
+
+constexpr FieldSpec CompoundingField() {
+    return {.label = "lCmpPYR",
+            .control = "cbxCmpPYR",
+            .caption = "Compounding Perio&d?:",
+            .kind = FieldKind::Combo,
+            .publisher = 6,
+            .items = kCompoundingFrequencyItems,
+            .helpContext = 13};
+}
+
+constexpr FieldSpec PaymentTimingField() {
+    return {.label = "lPmtMthd",
+            .control = "cbxPmtMthd",
+            .caption = "Payment &Method?:",
+            .kind = FieldKind::Combo,
+            .items = kPaymentTimingItems,
+            .helpContext = 17};
+}
+
+constexpr FieldSpec AmortMethodField() {
+    return {.label = "lAmortMthd",
+            .control = "cbxAmortMthd",
+            .caption = "Amorti&zing Method?:",
+            .kind = FieldKind::Combo,
+            .items = kAmortizationMethodItems,
+            .helpContext = 12};
+}
+
 // The local defaults that the loan calculators share. Each mirrors the global default of the
 // same caption; `target` is the Calculator field it sets.
 
