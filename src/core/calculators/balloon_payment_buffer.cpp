@@ -1,0 +1,168 @@
+#include "calculators/balloon_payment_buffer.h"
+
+#include <array>
+
+#include "calculators/field_range_error.h"
+#include "settings/item_lists.h"
+#include "settings/reg_ini_ex.h"
+
+namespace qv {
+
+namespace {
+
+using B = TbufBalloonPmt;
+
+const std::array<FieldSpec, 9> kFields = {{
+    {.label = "lPV",
+     .control = "oedPV",
+     .caption = "&Amount of Loan?:",
+     .kind = FieldKind::Money,
+     .helpContext = 6,
+     .asterisk = "lAsteriskPV"},
+    {.label = "lRate",
+     .control = "oedRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 81,
+     .asterisk = "lAsteriskRate"},
+    // The long label leaves the value twelve characters, ending where the others end.
+    {.label = "lPeriodDue",
+     .control = "oedPeriodDue",
+     .caption = "Ball&oon Due at Payment No.?:",
+     .kind = FieldKind::Count,
+     .helpContext = 88,
+     .asterisk = "lAsteriskPeriodDue",
+     .copyFormat = "%-28s %12d\r\n"},
+    {.label = "lPmt",
+     .control = "oedPmt",
+     .caption = "Periodic Pa&yment?:",
+     .kind = FieldKind::Money,
+     .helpContext = 271,
+     .asterisk = "lAsteriskPmt"},
+    {.label = "lFV",
+     .control = "oedFV",
+     .caption = "Final &Balloon Payment?:",
+     .kind = FieldKind::Money,
+     .helpContext = 86,
+     .asterisk = "lAsteriskFV"},
+    {.label = "lPYR",
+     .control = "cbxPYR",
+     .caption = "Payme&nt Period?:",
+     .kind = FieldKind::Combo,
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127},
+    {.label = "lCmpPYR",
+     .control = "cbxCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .kind = FieldKind::Combo,
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13},
+    {.label = "lPmtMthd",
+     .control = "cbxPmtMthd",
+     .caption = "Payment &Method?:",
+     .kind = FieldKind::Combo,
+     .items = kPaymentTimingItems,
+     .helpContext = 17},
+    {.label = "lInterest",
+     .control = "oedInterest",
+     .caption = "Total Interest:",
+     .kind = FieldKind::Money,
+     .output = true,
+     .stored = false,
+     .copied = false},
+}};
+
+const std::array<DefaultFieldSpec, 4> kDefaults = {{
+    {.label = "lDefaultPmtMthd",
+     .control = "cbxDefaultPmtMthd",
+     .caption = "Payment &Method?:",
+     .items = kPaymentTimingItems,
+     .helpContext = 17,
+     .target = B::kPmtMthd,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }},
+    {.label = "lDefaultCmpPYR",
+     .control = "cbxDefaultCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13,
+     .target = B::kCmpPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
+    {.label = "lDefaultPYR",
+     .control = "cbxDefaultPYR",
+     .caption = "Payme&nt Period?:",
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127,
+     .target = B::kPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }},
+    // The rate default opens the rate's topic, as the rate field does.
+    {.label = "lDefaultRate",
+     .control = "oedDefaultRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 81,
+     .target = B::kRate,
+     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+}};
+
+const CalculatorLayout kLayout = {
+    .name = "Balloon Payment Calculator",
+    .windowClass = "TcalcBallPmt",
+    .captionStem = "Balloon Payment",
+    .instruction = "Enter a Zero '0'  for Unknown Value",
+    .helpContext = 92,
+    .fields = kFields,
+    .defaults = kDefaults,
+};
+
+int FieldOfUnknown(int unknown) {
+    switch (unknown) {
+        case kBalloonUnknownAmount:
+            return B::kPV;
+        case kBalloonUnknownRate:
+            return B::kRate;
+        case kBalloonUnknownPayment:
+            return B::kPmt;
+        case kBalloonUnknownPaymentNumber:
+            return B::kPeriodDue;
+        case kBalloonUnknownBalloon:
+            return B::kFV;
+        default:
+            return -1;
+    }
+}
+
+}  // namespace
+
+const CalculatorLayout& TbufBalloonPmt::BalloonPmtLayout() {
+    return kLayout;
+}
+
+TbufBalloonPmt::TbufBalloonPmt() : TbufCalculator(kLayout) {}
+
+int TbufBalloonPmt::Compute(TransferRecord& record) {
+    const int unknown =
+        Equation.Setup(0, record.Index(kPeriodDue), record.Index(kPmtMthd), record.Index(kCmpPYR),
+                       record.Index(kPYR) + 1, Money::FromReal(record.Value(kFV)),
+                       Money::FromReal(record.Value(kPmt)), record.Value(kRate),
+                       Money::FromReal(record.Value(kPV)));
+    Equation.Calculate();
+
+    const FieldSpec& rate = Field(kRate);
+    const FieldSpec& due = Field(kPeriodDue);
+    record.fields[kRate].value =
+        CheckedFieldValue(rate.caption, rate.kind, 0, Equation.AnnualRate());
+    record.fields[kPeriodDue].value =
+        CheckedFieldValue(due.caption, due.kind, 0, Equation.BalloonPaymentNumber());
+    record.fields[kPV].value = Equation.Amount().ToDouble();
+    record.fields[kPmt].value = Equation.Payment().ToDouble();
+    record.fields[kFV].value = Equation.Balloon().ToDouble();
+    record.fields[kInterest].value = Equation.TotalInterest().ToDouble();
+    ++calculations_;
+    return FieldOfUnknown(unknown);
+}
+
+}  // namespace qv

@@ -1,0 +1,198 @@
+#include "calculators/remaining_balance_buffer.h"
+
+#include <array>
+#include <memory>
+
+#include "finance/date_math.h"
+#include "finance/frequency_tables.h"
+#include "schedule/schedule_errors.h"
+#include "schedule/simple_canadian_amort.h"
+#include "schedule/simple_fix_prin_amort.h"
+#include "schedule/simple_int_only_amort.h"
+#include "schedule/simple_rules78_amort.h"
+#include "settings/item_lists.h"
+#include "settings/reg_ini_ex.h"
+
+namespace qv {
+
+namespace {
+
+using B = TbufRemainingBalance;
+
+const std::array<FieldSpec, 10> kFields = {{
+    {.label = "lPV",
+     .control = "oedPV",
+     .caption = "&Amount of Loan?:",
+     .kind = FieldKind::Money,
+     .helpContext = 6},
+    {.label = "lNumPmts",
+     .control = "oedNumPmts",
+     .caption = "&Total Periods? (#):",
+     .kind = FieldKind::Count,
+     .helpContext = 97},
+    {.label = "lRate",
+     .control = "oedRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 9},
+    {.label = "lPYR",
+     .control = "cbxPYR",
+     .caption = "Payme&nt Period?:",
+     .kind = FieldKind::Combo,
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127},
+    {.label = "lCmpPYR",
+     .control = "cbxCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .kind = FieldKind::Combo,
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13},
+    {.label = "lPmtMthd",
+     .control = "cbxPmtMthd",
+     .caption = "Payment &Method?:",
+     .kind = FieldKind::Combo,
+     .items = kPaymentTimingItems,
+     .helpContext = 17},
+    {.label = "lAmortMthd",
+     .control = "cbxAmortMthd",
+     .caption = "Amorti&zing Method?:",
+     .kind = FieldKind::Combo,
+     .items = kAmortizationMethodItems,
+     .helpContext = 12},
+    // The long label leaves the value twelve characters, ending where the others end.
+    {.label = "lBalAfter",
+     .control = "oedBalAfter",
+     .caption = "&Balance AFTER Payment? (#):",
+     .kind = FieldKind::Count,
+     .helpContext = 34,
+     .copyFormat = "%-28s %12d\r\n"},
+    {.label = "lFV",
+     .control = "oedFV",
+     .caption = "Remaining Balance:",
+     .kind = FieldKind::Money,
+     .output = true,
+     .stored = false},
+    {.label = "lPmt",
+     .control = "oedPmt",
+     .caption = "Per&iodic Payment:",
+     .kind = FieldKind::Money,
+     .output = true,
+     .stored = false},
+}};
+
+const std::array<DefaultFieldSpec, 5> kDefaults = {{
+    {.label = "lDefaultAmortMthd",
+     .control = "cbxDefaultAmortMthd",
+     .caption = "Amorti&zing Method?:",
+     .items = kAmortizationMethodItems,
+     .helpContext = 12,
+     .target = B::kAmortMthd,
+     .global = [](const TStRegIniEx& g) { return double(g.AmortizingMethod()); }},
+    {.label = "lDefaultPmtMthd",
+     .control = "cbxDefaultPmtMthd",
+     .caption = "Payment &Method?:",
+     .items = kPaymentTimingItems,
+     .helpContext = 17,
+     .target = B::kPmtMthd,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }},
+    {.label = "lDefaultCmpPYR",
+     .control = "cbxDefaultCmpPYR",
+     .caption = "Compounding Perio&d?:",
+     .publisher = 6,
+     .items = kCompoundingFrequencyItems,
+     .helpContext = 13,
+     .target = B::kCmpPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
+    {.label = "lDefaultPYR",
+     .control = "cbxDefaultPYR",
+     .caption = "Payme&nt Period?:",
+     .publisher = 5,
+     .items = kPaymentFrequencyItems,
+     .helpContext = 127,
+     .target = B::kPYR,
+     .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }},
+    {.label = "lDefaultRate",
+     .control = "oedDefaultRate",
+     .caption = "Annual &Rate? (%):",
+     .kind = FieldKind::Rate,
+     .helpContext = 81,
+     .target = B::kRate,
+     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+}};
+
+const CalculatorLayout kLayout = {
+    .name = "Remaining Balance Calculator",
+    .windowClass = "TcalcRemBal",
+    .captionStem = "Remaining Balance",
+    .helpContext = 90,
+    .fields = kFields,
+    .defaults = kDefaults,
+};
+
+// The simple schedule of an amortizing method; a No Interest loan has none.
+std::unique_ptr<TschSimpleBaseAmort> ScheduleFor(int method) {
+    switch (method) {
+        case kAmortNormal:
+            return std::make_unique<TschSimpleNormalAmort>();
+        case kAmortCanadian:
+            return std::make_unique<TschSimpleCanadianAmort>();
+        case kAmortFixedPrincipal:
+            return std::make_unique<TschSimpleFixPrinAmort>();
+        case kAmortInterestOnly:
+            return std::make_unique<TschSimpleIntOnlyAmort>();
+        case kAmortRuleOf78:
+            return std::make_unique<TschSimpleRules78Amort>();
+        default:
+            RaiseScheduleError(215);
+    }
+}
+
+}  // namespace
+
+const CalculatorLayout& TbufRemainingBalance::RemainingBalanceLayout() {
+    return kLayout;
+}
+
+TbufRemainingBalance::TbufRemainingBalance() : TbufCalculator(kLayout) {}
+
+int TbufRemainingBalance::Compute(TransferRecord& record) {
+    const int method = record.Index(kAmortMthd);
+    const std::unique_ptr<TschSimpleBaseAmort> schedule = ScheduleFor(method);
+    if (method == kAmortCanadian) {
+        // Item indexes: the payment list starts at code 1, the compounding list at code 0.
+        record.fields[kPYR].value = kPeriodMonthly - 1;
+        record.fields[kCmpPYR].value = kPeriodSemiannually;
+    }
+    const int frequency = record.Index(kPYR) + 1;
+    const int compounding = record.Index(kCmpPYR);
+    const auto annualRate = static_cast<float>(record.Value(kRate) / 100.0);
+    const long double periodic =
+        Rates.PeriodicRate(frequency, compounding, kBasisOrdinary, annualRate);
+    const int timing = record.Index(kPmtMthd);
+    const Money amount = Money::FromReal(record.Value(kPV));
+    Loan.Setup(record.Index(kNumPmts), timing, method, Money(), static_cast<double>(periodic),
+               amount);
+    Loan.Calculate();
+    const Money payment = Loan.GetPayment();
+
+    TSimpleScheduleInputs inputs;
+    inputs.Term = static_cast<std::uint16_t>(record.Index(kNumPmts));
+    inputs.PaymentPeriod = static_cast<std::uint8_t>(frequency);
+    inputs.LoanAmount = amount.ToDouble();
+    inputs.PeriodicPayment = payment.ToDouble();
+    inputs.AnnualRate = annualRate;
+    inputs.CompoundingPeriod = static_cast<std::uint8_t>(compounding);
+    inputs.AmortMethod = static_cast<std::uint8_t>(method);
+    inputs.PaidInAdvance = timing == kPaymentAdvance;
+    inputs.RateBasis = kBasisOrdinary;
+    schedule->SetInputs(inputs);
+    schedule->Calculate();
+
+    record.fields[kFV].value = schedule->BalanceAt(record.Index(kBalAfter) - 1);
+    record.fields[kPmt].value = payment.ToDouble();
+    return -1;
+}
+
+}  // namespace qv
