@@ -5,6 +5,7 @@
 
 #include "command_arguments.h"
 #include "finance/finance_errors.h"
+#include "schedule/schedule_errors.h"
 
 namespace qv {
 
@@ -39,6 +40,8 @@ int RunReported(const std::vector<std::string>& args, const std::string& usage, 
     } catch (const EFinanceException& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     } catch (const ELoanException& failure) {
+        return ReportFailure(failure.what(), WantsJson(args), out, err);
+    } catch (const EScheduleException& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     }
 }

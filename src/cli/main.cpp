@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "amort_command.h"
 #include "cashflow_command.h"
 #include "command_report.h"
 #include "loan_command.h"
@@ -23,6 +24,8 @@ constexpr Subcommand kSubcommands[] = {
      [](const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
          return qv::RunCashflowCommand(args, std::cin, out, err);
      }},
+    {"amort", [](const std::vector<std::string>& args, std::ostream& out,
+                 std::ostream& err) { return qv::RunAmortCommand(args, std::cin, out, err); }},
 };
 
 int PrintUsage(std::ostream& err) {
