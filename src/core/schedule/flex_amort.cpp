@@ -37,12 +37,28 @@ bool IsActualBasis(int basis) {
     return basis >= kBasisActual360;
 }
 
+// Row figures are whole ten-thousandths held in doubles, so rounding in double precision (ties
+// to even, as Money rounds) only removes the binary representation error; it is done here
+// rather than through Money because every row takes a score of these conversions.
 std::int64_t T(double units) {
-    return ToTenThousandths(units);
+    const double scaled = units * 10000.0;
+    if (!(std::fabs(scaled) < 9.2e18)) {
+        RaiseFinanceError(401);
+    }
+    const double half = scaled < 0.0 ? -0.5 : 0.5;
+    std::int64_t nearest = static_cast<std::int64_t>(scaled + half);
+    if (static_cast<double>(nearest) - scaled == half && (nearest & 1) != 0) {
+        nearest -= scaled < 0.0 ? -1 : 1;
+    }
+    return nearest;
+}
+
+double Units(std::int64_t tenThousandths) {
+    return static_cast<double>(tenThousandths) / 10000.0;
 }
 
 void Add(double& field, std::int64_t amount) {
-    field = ToUnits(T(field) + amount);
+    field = Units(T(field) + amount);
 }
 
 // A day count kept in a record's 16-bit field.
@@ -90,6 +106,7 @@ void TschFlexAmort::CheckMethodSettings() const {
 void TschFlexAmort::Calculate() {
     CheckMethodSettings();
     today_ = TodayDayNumber();
+    accrualCache_.Valid = false;
     Out = TFlexScheduleResults{};
     if (In.LoanAmount.TenThousandths() < kEnteredAmount) {
         In.PointsPercent = 0.0;
@@ -316,7 +333,7 @@ void TschFlexAmort::CreateOriginRow() {
     row0.Interest = 0.0;
     const std::int64_t points = Out.PointsAmount.TenThousandths();
     if (points > 0 && In.PointsPaid == kPointsWithOrigination) {
-        row0.Interest = ToUnits(points);
+        row0.Interest = Units(points);
     } else if (points > 0 && In.PointsPaid == kPointsAmortized) {
         // Financed points live in the balance; row 0 repays nothing.
         Add(row0.Balance, points);
@@ -410,7 +427,7 @@ void TschFlexAmort::CreateFirstPeriod() {
     row1.Reserved.Date32 = In.FirstPmtDate;
     const std::int64_t points = Out.PointsAmount.TenThousandths();
     if (points > 0 && In.PointsPaid == kPointsWithFirst) {
-        row1.Interest = ToUnits(points);
+        row1.Interest = Units(points);
         Add(row1.Payment, points);
     }
     const bool actual = IsActualBasis(In.RateBasis);
@@ -452,8 +469,8 @@ void TschFlexAmort::CreateFirstPeriod() {
     }
     const std::int64_t unpaid = T(row1.Interest) - T(row1.Payment);
     if (unpaid > 0) {
-        row1.AccruedInterest = ToUnits(unpaid);
-        row1.RunningAccrued = ToUnits(T(row0.RunningAccrued) + unpaid);
+        row1.AccruedInterest = Units(unpaid);
+        row1.RunningAccrued = Units(T(row0.RunningAccrued) + unpaid);
     }
     Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
     Settle(row0, row1);
@@ -496,15 +513,9 @@ double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& 
     const long double r = prev.AccrualRate / 100.0L;
     long double grown = balance;
     if (In.CompoundingPeriod != kCompoundContinuous) {
-        prev.PeriodRate = static_cast<double>(AccrualRates.PeriodicRateForDate(
-            In.PaymentPeriod, In.CompoundingPeriod, cur.Date, In.RateBasis, r));
-        const int yearDays = AccrualRates.DaysInYear;
-        prev.DailyRate =
-            yearDays > 0
-                ? static_cast<double>(TequRate::ConvertNominalRate(
-                                          1, CompoundingsPerYear(In.CompoundingPeriod), r) /
-                                      yearDays)
-                : 0.0;
+        AccrualRatesFor(prev.AccrualRate, cur.Date);
+        prev.PeriodRate = accrualCache_.PeriodRate;
+        prev.DailyRate = accrualCache_.DailyRate;
         grown = actual ? FV.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
                        : FV.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
     } else {
@@ -514,13 +525,34 @@ double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& 
             balance, r,
             TequRate::PeriodsToYearsForDate(count, In.PaymentPeriod, cur.Date, In.RateBasis));
     }
-    return ToUnits(T(static_cast<double>(grown)) - T(balance));
+    return Units(T(static_cast<double>(grown)) - T(balance));
+}
+
+void TschFlexAmort::AccrualRatesFor(double annualRate, TDayNumber date) {
+    // Only Actual/Actual depends on the date, through the length of its year.
+    const int yearDays = In.RateBasis == kBasisActualActual ? DaysInYearOf(date) : 0;
+    if (accrualCache_.Valid && accrualCache_.AnnualRate == annualRate &&
+        accrualCache_.YearDays == yearDays) {
+        return;
+    }
+    const long double r = annualRate / 100.0L;
+    accrualCache_.PeriodRate = static_cast<double>(AccrualRates.PeriodicRateForDate(
+        In.PaymentPeriod, In.CompoundingPeriod, date, In.RateBasis, r));
+    const int daysInYear = AccrualRates.DaysInYear;
+    accrualCache_.DailyRate =
+        daysInYear > 0 ? static_cast<double>(TequRate::ConvertNominalRate(
+                                                 1, CompoundingsPerYear(In.CompoundingPeriod), r) /
+                                             daysInYear)
+                       : 0.0;
+    accrualCache_.AnnualRate = annualRate;
+    accrualCache_.YearDays = yearDays;
+    accrualCache_.Valid = true;
 }
 
 double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {
     if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= 0.0001) {
         // Unpaid interest earns no interest.
-        return ComputeInterest(prev, cur, ToUnits(T(prev.Balance) - T(prev.RunningAccrued)));
+        return ComputeInterest(prev, cur, Units(T(prev.Balance) - T(prev.RunningAccrued)));
     }
     return ComputeInterest(prev, cur, prev.Balance);
 }
@@ -552,8 +584,8 @@ void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur)
         // Paying exactly the interest leaves earlier unpaid interest outstanding.
         running = outstanding;
     }
-    cur.AccruedInterest = ToUnits(accrued);
-    cur.RunningAccrued = ToUnits(running);
+    cur.AccruedInterest = Units(accrued);
+    cur.RunningAccrued = Units(running);
 }
 
 void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
@@ -561,12 +593,12 @@ void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
     const std::int64_t extra = T(cur.ExtraPayment);
     const std::int64_t interest = T(cur.Interest);
     const std::int64_t principal = payment + extra - interest;
-    cur.Balance = ToUnits(T(prev.Balance) - principal);
-    cur.Principal = ToUnits(principal);
-    cur.RunningPayment = ToUnits(T(prev.RunningPayment) + payment);
-    cur.RunningExtra = ToUnits(T(prev.RunningExtra) + extra);
-    cur.RunningPrincipal = ToUnits(T(prev.RunningPrincipal) + principal);
-    cur.RunningInterest = ToUnits(T(prev.RunningInterest) + interest);
+    cur.Balance = Units(T(prev.Balance) - principal);
+    cur.Principal = Units(principal);
+    cur.RunningPayment = Units(T(prev.RunningPayment) + payment);
+    cur.RunningExtra = Units(T(prev.RunningExtra) + extra);
+    cur.RunningPrincipal = Units(T(prev.RunningPrincipal) + principal);
+    cur.RunningInterest = Units(T(prev.RunningInterest) + interest);
 }
 
 void TschFlexAmort::Finish() {

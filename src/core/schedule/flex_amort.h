@@ -138,6 +138,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void AccelerateHalfMonthly();
     void AddOddInterest(TPeriodRecord& row0);
     void RecomputePaymentOverFinancedBalance(Money balance);
+    // The accrual step's rates of an annual rate in force on `date`, kept while they apply.
+    void AccrualRatesFor(double annualRate, TDayNumber date);
 
     bool paidInAdvance_ = false;
     int paymentBasis_ = 0;
@@ -147,6 +149,13 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // The payment period and number of amortizing payments before any acceleration.
     int solvedPeriod_ = 0;
     int amortizingPayments_ = 0;
+    struct {
+        bool Valid = false;
+        double AnnualRate = 0.0;
+        int YearDays = 0;
+        double PeriodRate = 0.0;
+        double DailyRate = 0.0;
+    } accrualCache_;
 };
 
 }  // namespace qv
