@@ -7,6 +7,7 @@
 #include "finance/finance_errors.h"
 #include "finance/frequency_tables.h"
 #include "schedule/balloon_equation.h"
+#include "schedule/row_money.h"
 #include "schedule/schedule_codes.h"
 #include "schedule/ten_thousandths.h"
 
@@ -35,30 +36,6 @@ int PaymentBasisOf(int basis) {
 
 bool IsActualBasis(int basis) {
     return basis >= kBasisActual360;
-}
-
-// Row figures are whole ten-thousandths held in doubles, so rounding in double precision (ties
-// to even, as Money rounds) only removes the binary representation error; it is done here
-// rather than through Money because every row takes a score of these conversions.
-std::int64_t T(double units) {
-    const double scaled = units * 10000.0;
-    if (!(std::fabs(scaled) < 9.2e18)) {
-        RaiseFinanceError(401);
-    }
-    const double half = scaled < 0.0 ? -0.5 : 0.5;
-    std::int64_t nearest = static_cast<std::int64_t>(scaled + half);
-    if (static_cast<double>(nearest) - scaled == half && (nearest & 1) != 0) {
-        nearest -= scaled < 0.0 ? -1 : 1;
-    }
-    return nearest;
-}
-
-double Units(std::int64_t tenThousandths) {
-    return static_cast<double>(tenThousandths) / 10000.0;
-}
-
-void Add(double& field, std::int64_t amount) {
-    field = Units(T(field) + amount);
 }
 
 // A day count kept in a record's 16-bit field.
@@ -163,6 +140,9 @@ void TschFlexAmort::SolveLoan(double periodicRate) {
     if (amountEntered && In.Term >= 1 && rateKnown && paymentEntered) {
         // Everything entered: the payment as typed is kept for every period.
         Out.Unknown = kUnknownNone;
+        Out.TotalInterest = Money::FromTenThousandths(In.PeriodicPayment.TenThousandths() *
+                                                          (In.Term - In.IntOnlyPeriods) -
+                                                      In.LoanAmount.TenThousandths());
         return;
     }
     const int unknown = Loan.Setup(In.Term, paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
@@ -174,8 +154,9 @@ void TschFlexAmort::SolveLoan(double periodicRate) {
         }
         Loan.SetNumPayments(In.Term - In.IntOnlyPeriods);
     }
+    // A No Interest loan never finances its points, so they do not enter its payment.
     if (In.PointsPaid == kPointsAmortized && unknown != kUnknownAmount &&
-        Out.PointsAmount.TenThousandths() > 0) {
+        Out.PointsAmount.TenThousandths() > 0 && In.AmortMethod != kAmortNoInterest) {
         Loan.SetPV(Money::FromTenThousandths(In.LoanAmount.TenThousandths() +
                                              Out.PointsAmount.TenThousandths()));
     }
@@ -333,10 +314,10 @@ void TschFlexAmort::CreateOriginRow() {
     row0.Interest = 0.0;
     const std::int64_t points = Out.PointsAmount.TenThousandths();
     if (points > 0 && In.PointsPaid == kPointsWithOrigination) {
-        row0.Interest = Units(points);
+        row0.Interest = FromRowCount(points);
     } else if (points > 0 && In.PointsPaid == kPointsAmortized) {
         // Financed points live in the balance; row 0 repays nothing.
-        Add(row0.Balance, points);
+        AddToRow(row0.Balance, points);
     }
     AddOddInterest(row0);
     row0.Payment = row0.Interest;
@@ -380,17 +361,17 @@ void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
         default:
             return;
     }
-    const std::int64_t odd = T(static_cast<double>(grown)) - T(row0.Balance);
+    const std::int64_t odd = ToRowCount(static_cast<double>(grown)) - ToRowCount(row0.Balance);
     Out.OddInterest = Money::FromTenThousandths(odd);
     PendingOddInterest = Out.OddInterest;
     switch (In.OddInterestWhen) {
         case kOddInterestWithOrigination:
-            Add(row0.Interest, odd);
+            AddToRow(row0.Interest, odd);
             PendingOddInterest = Money{};
             break;
         case kOddInterestAmortized:
             // Financed like points: it lives in the balance, row 0 repays nothing.
-            Add(row0.Balance, odd);
+            AddToRow(row0.Balance, odd);
             PendingOddInterest = Money{};
             if (odd > 0 && Out.Unknown == kUnknownPayment && In.BalloonPeriod == 0 &&
                 In.BalloonAmount.IsZero()) {
@@ -415,8 +396,7 @@ void TschFlexAmort::RecomputePaymentOverFinancedBalance(Money balance) {
     In.PeriodicPayment = payment;
 }
 
-void TschFlexAmort::CreateFirstPeriod() {
-    TPeriodRecord& row0 = Records.front();
+TPeriodRecord TschFlexAmort::NewFirstRow() const {
     TPeriodRecord row1 = NewRecord();
     row1.Date = In.FirstPmtDate;
     row1.YearNumber = 1;
@@ -425,52 +405,62 @@ void TschFlexAmort::CreateFirstPeriod() {
     row1.Label = TcalcDateMath::PeriodLabel(1, 1);
     row1.EnteredDate = In.FirstPmtDate;
     row1.Reserved.Date32 = In.FirstPmtDate;
+    return row1;
+}
+
+void TschFlexAmort::SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row1) {
+    if (firstPeriodKind_ == kFirstPeriodLong) {
+        // Row 0 keeps the odd stretch; row 1 accrues one regular period.
+        row1.Periods = 1.0;
+        if (IsActualBasis(In.RateBasis)) {
+            row1.Days = DayCount(In.FirstPmtDate - In.OrigDate - row0.Days);
+        }
+        return;
+    }
+    row1.Periods = row0.Periods;
+    row1.Days = row0.Days;
+    row0.Periods = 0.0;
+    row0.Days = 0;
+}
+
+void TschFlexAmort::CreateFirstPeriod() {
+    TPeriodRecord& row0 = Records.front();
+    TPeriodRecord row1 = NewFirstRow();
     const std::int64_t points = Out.PointsAmount.TenThousandths();
     if (points > 0 && In.PointsPaid == kPointsWithFirst) {
-        row1.Interest = Units(points);
-        Add(row1.Payment, points);
+        row1.Interest = FromRowCount(points);
+        AddToRow(row1.Payment, points);
     }
-    const bool actual = IsActualBasis(In.RateBasis);
     const bool reduceShort =
         firstPeriodKind_ == kFirstPeriodShort && In.ShortInterestPaid == kShortReduceFirst;
     double fullPeriodInterest = 0.0;
-    if (firstPeriodKind_ == kFirstPeriodLong) {
+    if (reduceShort) {
         row1.Periods = 1.0;
-        if (actual) {
-            row1.Days = DayCount(In.FirstPmtDate - In.OrigDate - row0.Days);
-        }
-    } else {
-        if (reduceShort) {
-            row1.Periods = 1.0;
-            if (actual) {
-                row1.Days = DayCount(In.FirstPmtDate - DateMath.PriorPaymentDate(
-                                                           In.PaymentPeriod, In.FirstPmtDate,
+        if (IsActualBasis(In.RateBasis)) {
+            row1.Days = DayCount(In.FirstPmtDate -
+                                 DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
                                                            In.WeekendAdjust, In.TwiceMonthlyDays));
-            }
-            fullPeriodInterest = ComputeInterest(row0, row1, row0.Balance);
         }
-        row1.Periods = row0.Periods;
-        row1.Days = row0.Days;
-        row0.Periods = 0.0;
-        row0.Days = 0;
+        fullPeriodInterest = ComputeInterest(row0, row1, row0.Balance);
     }
+    SetFirstPeriodLength(row0, row1);
     const double interest = InterestUnderUsRule(row0, row1);
-    Add(row1.Interest, T(interest));
+    AddToRow(row1.Interest, ToRowCount(interest));
     if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
-        Add(row1.Interest, PendingOddInterest.TenThousandths());
-        Add(row1.Payment, PendingOddInterest.TenThousandths());
+        AddToRow(row1.Interest, PendingOddInterest.TenThousandths());
+        AddToRow(row1.Payment, PendingOddInterest.TenThousandths());
     }
     if (reduceShort) {
         // The borrower pays only for the days that actually elapsed.
-        Add(row1.Payment, T(interest) - T(fullPeriodInterest));
+        AddToRow(row1.Payment, ToRowCount(interest) - ToRowCount(fullPeriodInterest));
     }
     if (In.IntOnlyPeriods >= 1) {
         row1.Payment = row1.Interest;
     }
-    const std::int64_t unpaid = T(row1.Interest) - T(row1.Payment);
+    const std::int64_t unpaid = ToRowCount(row1.Interest) - ToRowCount(row1.Payment);
     if (unpaid > 0) {
-        row1.AccruedInterest = Units(unpaid);
-        row1.RunningAccrued = Units(T(row0.RunningAccrued) + unpaid);
+        row1.AccruedInterest = FromRowCount(unpaid);
+        row1.RunningAccrued = FromRowCount(ToRowCount(row0.RunningAccrued) + unpaid);
     }
     Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
     Settle(row0, row1);
@@ -525,7 +515,7 @@ double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& 
             balance, r,
             TequRate::PeriodsToYearsForDate(count, In.PaymentPeriod, cur.Date, In.RateBasis));
     }
-    return Units(T(static_cast<double>(grown)) - T(balance));
+    return FromRowCount(ToRowCount(static_cast<double>(grown)) - ToRowCount(balance));
 }
 
 void TschFlexAmort::AccrualRatesFor(double annualRate, TDayNumber date) {
@@ -552,7 +542,8 @@ void TschFlexAmort::AccrualRatesFor(double annualRate, TDayNumber date) {
 double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {
     if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= 0.0001) {
         // Unpaid interest earns no interest.
-        return ComputeInterest(prev, cur, Units(T(prev.Balance) - T(prev.RunningAccrued)));
+        return ComputeInterest(
+            prev, cur, FromRowCount(ToRowCount(prev.Balance) - ToRowCount(prev.RunningAccrued)));
     }
     return ComputeInterest(prev, cur, prev.Balance);
 }
@@ -569,9 +560,9 @@ void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur)
     if (cur.PaymentCount <= In.IntOnlyPeriods) {
         cur.Payment = cur.Interest;
     }
-    const std::int64_t paid = T(cur.Payment) + T(cur.ExtraPayment);
-    const std::int64_t interest = T(cur.Interest);
-    const std::int64_t outstanding = T(prev.RunningAccrued);
+    const std::int64_t paid = ToRowCount(cur.Payment) + ToRowCount(cur.ExtraPayment);
+    const std::int64_t interest = ToRowCount(cur.Interest);
+    const std::int64_t outstanding = ToRowCount(prev.RunningAccrued);
     std::int64_t accrued = 0;
     std::int64_t running = 0;
     if (paid < interest) {
@@ -584,21 +575,21 @@ void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur)
         // Paying exactly the interest leaves earlier unpaid interest outstanding.
         running = outstanding;
     }
-    cur.AccruedInterest = Units(accrued);
-    cur.RunningAccrued = Units(running);
+    cur.AccruedInterest = FromRowCount(accrued);
+    cur.RunningAccrued = FromRowCount(running);
 }
 
 void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
-    const std::int64_t payment = T(cur.Payment);
-    const std::int64_t extra = T(cur.ExtraPayment);
-    const std::int64_t interest = T(cur.Interest);
+    const std::int64_t payment = ToRowCount(cur.Payment);
+    const std::int64_t extra = ToRowCount(cur.ExtraPayment);
+    const std::int64_t interest = ToRowCount(cur.Interest);
     const std::int64_t principal = payment + extra - interest;
-    cur.Balance = Units(T(prev.Balance) - principal);
-    cur.Principal = Units(principal);
-    cur.RunningPayment = Units(T(prev.RunningPayment) + payment);
-    cur.RunningExtra = Units(T(prev.RunningExtra) + extra);
-    cur.RunningPrincipal = Units(T(prev.RunningPrincipal) + principal);
-    cur.RunningInterest = Units(T(prev.RunningInterest) + interest);
+    cur.Balance = FromRowCount(ToRowCount(prev.Balance) - principal);
+    cur.Principal = FromRowCount(principal);
+    cur.RunningPayment = FromRowCount(ToRowCount(prev.RunningPayment) + payment);
+    cur.RunningExtra = FromRowCount(ToRowCount(prev.RunningExtra) + extra);
+    cur.RunningPrincipal = FromRowCount(ToRowCount(prev.RunningPrincipal) + principal);
+    cur.RunningInterest = FromRowCount(ToRowCount(prev.RunningInterest) + interest);
 }
 
 void TschFlexAmort::Finish() {
@@ -607,33 +598,34 @@ void TschFlexAmort::Finish() {
     Out.FinalBalance = Money::FromReal(last.Balance);
     last.PeriodRate = prev.PeriodRate;
     last.DailyRate = prev.DailyRate;
-    const std::int64_t extra = T(last.ExtraPayment);
+    const std::int64_t extra = ToRowCount(last.ExtraPayment);
     if (extra > 0) {
         // An extra payment is only ever cut to what retires the loan, never raised.
-        const std::int64_t needed = T(prev.Balance) + T(last.Interest) - T(last.Payment);
+        const std::int64_t needed =
+            ToRowCount(prev.Balance) + ToRowCount(last.Interest) - ToRowCount(last.Payment);
         if (extra > needed) {
             const std::int64_t cut = extra - std::max<std::int64_t>(needed, 0);
-            Add(last.ExtraPayment, -cut);
-            Add(last.Principal, -cut);
-            Add(last.RunningPrincipal, -cut);
-            Add(last.RunningExtra, -cut);
-            Add(last.Balance, cut);
+            AddToRow(last.ExtraPayment, -cut);
+            AddToRow(last.Principal, -cut);
+            AddToRow(last.RunningPrincipal, -cut);
+            AddToRow(last.RunningExtra, -cut);
+            AddToRow(last.Balance, cut);
         }
     }
-    const std::int64_t b = T(last.Balance);
+    const std::int64_t b = ToRowCount(last.Balance);
     Out.LastAdjustment = Money{};
     if (In.LastPeriodAdjust != kLastNoAdjustment && std::llabs(b) >= kOneCent) {
-        if (b > 0 && In.LastPeriodAdjust == kLastReduceInterest && T(last.Interest) >= b) {
-            Add(last.Interest, -b);
-            Add(last.RunningInterest, -b);
-            Add(last.Principal, b);
-            Add(last.RunningPrincipal, b);
+        if (b > 0 && In.LastPeriodAdjust == kLastReduceInterest && ToRowCount(last.Interest) >= b) {
+            AddToRow(last.Interest, -b);
+            AddToRow(last.RunningInterest, -b);
+            AddToRow(last.Principal, b);
+            AddToRow(last.RunningPrincipal, b);
             Out.LastAdjustment = Money::FromTenThousandths(-b);
         } else {
-            Add(last.Payment, b);
-            Add(last.Principal, b);
-            Add(last.RunningPayment, b);
-            Add(last.RunningPrincipal, b);
+            AddToRow(last.Payment, b);
+            AddToRow(last.Principal, b);
+            AddToRow(last.RunningPayment, b);
+            AddToRow(last.RunningPrincipal, b);
             Out.LastAdjustment = Money::FromTenThousandths(b);
         }
         last.Balance = 0.0;

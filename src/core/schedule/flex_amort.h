@@ -92,6 +92,11 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // A new row with the schedule's defaults; balance, principal and running sums are left to
     // the builder.
     TPeriodRecord NewRecord() const;
+    // Row 1 at the first payment date with its numbers and label.
+    TPeriodRecord NewFirstRow() const;
+    // Row 1 takes the length of a regular or short first period from row 0; after a long one
+    // it accrues one regular period and row 0 keeps the odd stretch.
+    void SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row1);
     // Measures origination to first payment; sets the first-period results and row 0's length.
     void MeasureFirstPeriod(TPeriodRecord& row0);
     // Dates, numbers and length of the row after `prev`; error 221 when the date would fall

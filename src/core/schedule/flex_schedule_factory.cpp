@@ -1,10 +1,14 @@
 #include "schedule/flex_schedule_factory.h"
 
 #include <array>
-#include <string>
 
 #include "finance/loan_equation.h"
+#include "schedule/canadian_amort.h"
+#include "schedule/fix_prin_amort.h"
+#include "schedule/int_only_amort.h"
+#include "schedule/no_int_amort.h"
 #include "schedule/normal_amort.h"
+#include "schedule/rules78_amort.h"
 #include "schedule/schedule_errors.h"
 
 namespace qv {
@@ -18,19 +22,11 @@ std::unique_ptr<TschFlexAmort> Make() {
     return std::make_unique<Schedule>();
 }
 
-struct TMethodEntry {
-    const char* Name;
-    TMaker Maker;
+// By method code.
+constexpr std::array<TMaker, 6> kMakers = {
+    &Make<TschNormalAmort>,  &Make<TschCanadianAmort>, &Make<TschFixPrinAmort>,
+    &Make<TschIntOnlyAmort>, &Make<TschNoIntAmort>,    &Make<TschRules78Amort>,
 };
-
-constexpr std::array<TMethodEntry, 6> kMethods = {{
-    {"Normal", &Make<TschNormalAmort>},
-    {"Canadian", nullptr},
-    {"Fixed Principal", nullptr},
-    {"Interest Only", nullptr},
-    {"No Interest", nullptr},
-    {"Rule of 78's", nullptr},
-}};
 
 }  // namespace
 
@@ -38,12 +34,7 @@ std::unique_ptr<TschFlexAmort> CreateFlexSchedule(int amortMethod) {
     if (amortMethod < kAmortNormal || amortMethod > kAmortRuleOf78) {
         RaiseScheduleError(215);
     }
-    const TMethodEntry& entry = kMethods[static_cast<std::size_t>(amortMethod)];
-    if (entry.Maker == nullptr) {
-        throw EScheduleException(std::string("The '") + entry.Name +
-                                 "' amortizing method has no flexible schedule yet.");
-    }
-    return entry.Maker();
+    return kMakers[static_cast<std::size_t>(amortMethod)]();
 }
 
 }  // namespace qv

@@ -4,8 +4,13 @@
 
 #include "core/schedule/flex_test_support.h"
 #include "core/schedule/schedule_test_support.h"
+#include "schedule/canadian_amort.h"
+#include "schedule/fix_prin_amort.h"
 #include "schedule/flex_schedule_factory.h"
+#include "schedule/int_only_amort.h"
+#include "schedule/no_int_amort.h"
 #include "schedule/normal_amort.h"
+#include "schedule/rules78_amort.h"
 
 namespace qv {
 namespace {
@@ -211,14 +216,23 @@ TEST(FlexNormal, CalculateRefusesSettingsTheMethodCannotTake) {
               "Interest only periods must be fewer\r\rthan the number of payments.");
 }
 
-TEST(FlexFactory, ChoosesTheClassByMethodAndRefusesTheRest) {
+TEST(FlexFactory, ChoosesTheClassByMethodAndRefusesUnknownCodes) {
     EXPECT_NE(dynamic_cast<TschNormalAmort*>(CreateFlexSchedule(kAmortNormal).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TschCanadianAmort*>(CreateFlexSchedule(kAmortCanadian).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TschNoIntAmort*>(CreateFlexSchedule(kAmortNoInterest).get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TschNoIntAmort*>(CreateFlexSchedule(kAmortFixedPrincipal).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<TschFixPrinAmort*>(CreateFlexSchedule(kAmortFixedPrincipal).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<TschIntOnlyAmort*>(CreateFlexSchedule(kAmortInterestOnly).get()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<TschRules78Amort*>(CreateFlexSchedule(kAmortRuleOf78).get()), nullptr);
     EXPECT_EQ(MessageOf([] { CreateFlexSchedule(6); }), "Unknown Amortization Method.");
     EXPECT_EQ(MessageOf([] { CreateFlexSchedule(-1); }), "Unknown Amortization Method.");
 }
 
-// Random loans of every payment period, compounding, basis, first period and points setting:
-// the rows hold together and nothing is lost to NaN.
+// Random loans of every method, payment period, compounding, basis, first period and points
+// setting: the rows hold together and nothing is lost to NaN.
 TEST(FlexProperty, RandomLoansKeepTheRecordInvariants) {
     std::mt19937 gen(20260301);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
@@ -247,7 +261,17 @@ TEST(FlexProperty, RandomLoansKeepTheRecordInvariants) {
         if (pick(0, 2) == 0) {
             in.PeriodicPayment = Money::FromReal(in.LoanAmount.ToReal() / in.Term * 1.2L);
         }
-        TschNormalAmort s;
+        in.AmortMethod = static_cast<std::uint8_t>(pick(kAmortNormal, kAmortRuleOf78));
+        if (in.AmortMethod == kAmortCanadian) {
+            in.PaymentPeriod = kPeriodMonthly;
+            in.CompoundingPeriod = kPeriodSemiannually;
+        } else if (in.AmortMethod == kAmortRuleOf78) {
+            in.RateBasis = kBasisOrdinary;
+            in.CompoundingPeriod = in.PaymentPeriod;
+            in.IntOnlyPeriods = 0;
+        }
+        const auto schedule = CreateFlexSchedule(in.AmortMethod);
+        TschFlexAmort& s = *schedule;
         s.SetInputs(in);
         try {
             s.Calculate();
@@ -258,7 +282,8 @@ TEST(FlexProperty, RandomLoansKeepTheRecordInvariants) {
         }
         ++built;
         const auto faults = InvariantFaults(s);
-        ASSERT_TRUE(faults.empty()) << "case " << i << ": " << faults.front();
+        ASSERT_TRUE(faults.empty())
+            << "case " << i << " method " << int(in.AmortMethod) << ": " << faults.front();
     }
     EXPECT_GT(built, 300);
 }

@@ -1,0 +1,63 @@
+#include "schedule/fix_prin_amort.h"
+
+#include <cstdlib>
+
+#include "finance/rounding.h"
+#include "schedule/row_money.h"
+#include "schedule/schedule_codes.h"
+#include "schedule/ten_thousandths.h"
+
+namespace qv {
+
+void TschFixPrinAmort::SetFixedPrincipal() {
+    if (In.Term == 0) {
+        RaiseScheduleError(234);
+    }
+    const bool paymentGiven =
+        In.PeriodicPayment.TenThousandths() < 0 || In.PeriodicPayment.TenThousandths() >= kOneCent;
+    const long double principal =
+        paymentGiven ? In.PeriodicPayment.ToReal() : In.LoanAmount.ToReal() / In.Term;
+    fixedPrincipal_ = static_cast<double>(RoundDecimalText(2, principal));
+}
+
+TPeriodRecord TschFixPrinAmort::FirstRowWithLength() {
+    TPeriodRecord row1 = NewFirstRow();
+    SetFirstPeriodLength(Records.front(), row1);
+    return row1;
+}
+
+double TschFixPrinAmort::PaymentWith(const TPeriodRecord& row, double interest) const {
+    if (row.PaymentCount <= In.IntOnlyPeriods) {
+        return interest;
+    }
+    return FromRowCount(ToRowCount(fixedPrincipal_) + ToRowCount(interest));
+}
+
+void TschFixPrinAmort::CreateFirstPeriod() {
+    SetFixedPrincipal();
+    TPeriodRecord& row0 = Records.front();
+    TPeriodRecord row1 = FirstRowWithLength();
+    row1.Interest = ComputeInterest(row0, row1, row0.Balance);
+    const std::int64_t points = Out.PointsAmount.TenThousandths();
+    if (points > 0 && In.PointsPaid == kPointsWithFirst) {
+        AddToRow(row1.Interest, points);
+    }
+    row1.Payment = PaymentWith(row1, row1.Interest);
+    if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
+        AddToRow(row1.Interest, PendingOddInterest.TenThousandths());
+        AddToRow(row1.Payment, PendingOddInterest.TenThousandths());
+    }
+    Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
+    Settle(row0, row1);
+    Records.push_back(std::move(row1));
+}
+
+void TschFixPrinAmort::BuildPeriods() {
+    BuildRows([this](TPeriodRecord& prev, TPeriodRecord& cur) {
+        cur.Interest = ComputeInterest(prev, cur, prev.Balance);
+        cur.Payment = PaymentWith(cur, cur.Interest);
+        Settle(prev, cur);
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "schedule/flex_amort.h"
+
+namespace qv {
+
+// Every payment is the period's interest; the principal is repaid with the last payment.
+class TschIntOnlyAmort : public TschFlexAmort {
+  public:
+    void CreateFirstPeriod() override;
+    void BuildPeriods() override;
+    // The balance still owed at the end of the term is repaid with the last payment first.
+    void Finish() override;
+};
+
+}  // namespace qv

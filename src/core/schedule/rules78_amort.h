@@ -1,0 +1,22 @@
+#pragma once
+
+#include "schedule/flex_amort.h"
+
+namespace qv {
+
+// A level payment whose finance charge is spread by the sum of the digits: with n payments
+// and D = n(n + 1)/2, payment k carries (n - k + 1)/D of it. No rate accrues.
+class TschRules78Amort : public TschFlexAmort {
+  public:
+    // Then error 223 unless the basis is "Ordinary", 224 unless compounding equals the payment
+    // period, 240 with interest-only periods.
+    bool SetInputs(const TFlexScheduleInputs& inputs) override;
+    void CreateFirstPeriod() override;
+    void BuildPeriods() override;
+
+  private:
+    // The share of the finance charge carried by period k.
+    double InterestOfPeriod(int k) const;
+};
+
+}  // namespace qv
