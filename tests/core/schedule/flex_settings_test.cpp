@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/schedule/flex_test_support.h"
+#include "schedule/normal_amort.h"
+
+namespace qv {
+namespace {
+
+const TDayNumber kMarch = DMYToDate(1, 3, 2026);
+const TDayNumber kApril = DMYToDate(1, 4, 2026);
+
+TschNormalAmort& Built(TschNormalAmort& s, const TFlexScheduleInputs& in) {
+    s.SetInputs(in);
+    s.Calculate();
+    return s;
+}
+
+TEST(FlexSettings, BalloonIsSolvedAndPaidWithItsPayment) {
+    // 100,000 at 6 % with the 30-year payment of 599.55, the rest due with payment 60.
+    TFlexScheduleInputs in = MonthlyLoan(100000.0, 6.0, 360, kMarch, kApril);
+    in.PeriodicPayment = Money::FromReal(599.55);
+    in.BalloonPeriod = 60;
+    in.LastPeriodAdjust = kLastNoAdjustment;
+    TschNormalAmort s;
+    Built(s, in);
+    EXPECT_EQ(s.Results().Unknown, 10);
+    EXPECT_EQ(s.Inputs().Term, 60);
+    const auto& rows = s.RecordList();
+    ASSERT_EQ(rows.size(), 61u);
+    EXPECT_NEAR(rows[60].Payment, s.Inputs().BalloonAmount.ToDouble(), 0.01);
+    EXPECT_GT(rows[60].Payment, 90000.0);
+    EXPECT_DOUBLE_EQ(rows[60].Balance, 0.0);
+    EXPECT_TRUE(InvariantFaults(s).empty());
+}
+
+TEST(FlexSettings, HalfMonthlyPaysHalfEveryTwoWeeksAndEndsEarly) {
+    TFlexScheduleInputs in = MonthlyLoan(100000.0, 6.0, 360, kMarch, kApril);
+    in.AccelMethod = kAccelHalfMonthly;
+    TschNormalAmort s;
+    Built(s, in);
+    EXPECT_EQ(s.Inputs().PaymentPeriod, kPeriodBiWeekly);
+    EXPECT_EQ(s.Inputs().Term, 720);
+    EXPECT_EQ(s.Inputs().PeriodicPayment, Money::FromReal(599.55 / 2.0));
+    EXPECT_EQ(s.RecordList()[2].Date - s.RecordList()[1].Date, 14);
+    EXPECT_LT(s.RecordList().size(), 721u);
+    EXPECT_GT(s.RecordList().size(), 500u);
+    EXPECT_TRUE(InvariantFaults(s).empty());
+}
+
+TEST(FlexSettings, UsRuleChargesNoInterestOnUnpaidInterest) {
+    // 10,000 at 12 % with a payment of 50.00 against 100.00 of monthly interest.
+    TFlexScheduleInputs in = MonthlyLoan(10000.0, 12.0, 12, kMarch, kApril);
+    in.PeriodicPayment = Money::FromReal(50.0);
+    TschNormalAmort plain;
+    Built(plain, in);
+    EXPECT_DOUBLE_EQ(plain.RecordList()[2].Interest, 100.50);
+    in.USRule = 1;
+    TschNormalAmort usRule;
+    Built(usRule, in);
+    const auto& rows = usRule.RecordList();
+    EXPECT_DOUBLE_EQ(rows[1].RunningAccrued, 50.0);
+    EXPECT_DOUBLE_EQ(rows[2].Interest, 100.0);
+    EXPECT_DOUBLE_EQ(rows[2].RunningAccrued, 100.0);
+    EXPECT_DOUBLE_EQ(rows[2].Balance, 10100.0);
+    EXPECT_TRUE(InvariantFaults(usRule).empty());
+}
+
+TEST(FlexSettings, ContinuousCompoundingGrowsOverAShortFirstPeriodsOwnLength) {
+    // 20 March to 1 April is 0.4 of a month: 10,000 x (e^(0.12 x 0.4 / 12) - 1) = 40.08.
+    TFlexScheduleInputs in = MonthlyLoan(10000.0, 12.0, 12, DMYToDate(20, 3, 2026), kApril);
+    in.CompoundingPeriod = kCompoundContinuous;
+    TschNormalAmort s;
+    Built(s, in);
+    EXPECT_DOUBLE_EQ(s.RecordList()[1].Interest, 40.08);
+    // A whole month after it.
+    const double balance = s.RecordList()[1].Balance;
+    EXPECT_NEAR(s.RecordList()[2].Interest, balance * (std::exp(0.01) - 1.0), 0.005);
+    EXPECT_TRUE(InvariantFaults(s).empty());
+}
+
+}  // namespace
+}  // namespace qv
