@@ -46,5 +46,18 @@ void BM_FlexFortyYearsDaily(benchmark::State& state) {
 }
 BENCHMARK(BM_FlexFortyYearsDaily)->Unit(benchmark::kMillisecond);
 
+// The 30-year monthly loan with its solved payment optimised to the cent.
+void BM_FlexThirtyYearsOptimized(benchmark::State& state) {
+    TFlexScheduleInputs in = Loan(360, kPeriodMonthly, kBasisOrdinary);
+    in.OptimizePmts = true;
+    TschNormalAmort schedule;
+    for (auto _ : state) {
+        schedule.SetInputs(in);
+        schedule.Calculate();
+        benchmark::DoNotOptimize(schedule.Results().TotalInterest);
+    }
+}
+BENCHMARK(BM_FlexThirtyYearsOptimized)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace qv

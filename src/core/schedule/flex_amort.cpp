@@ -121,11 +121,73 @@ void TschFlexAmort::Calculate() {
         BuildPeriods();
     }
     Out.FinalBalance = Money::FromReal(Records.back().Balance);
+    if (In.OptimizePmts && Records.size() > 2 && Out.Unknown == kUnknownPayment) {
+        OptimizePayments();
+    }
     Finish();
     if (Out.Unknown != kUnknownPayment) {
         for (TPeriodRecord& row : Records) {
             row.CalcPayment = 0;
         }
+    }
+}
+
+void TschFlexAmort::Rebuild() {
+    CreateOriginRow();
+    CreateFirstPeriod();
+    if (In.Term > 1) {
+        BuildPeriods();
+    }
+}
+
+void TschFlexAmort::OptimizePayments() {
+    optimizing_ = true;
+    long double best = std::fabs(Records.back().Balance);
+    bool exhausted = false;
+    for (const long double size : {100.0L, 10.0L, 1.0L, 0.1L, 0.01L}) {
+        const bool up = Records.back().Balance > 0.0;
+        const long double step = up ? size : -size;
+        Money remembered = In.PeriodicPayment;
+        exhausted = true;
+        for (int tries = 1; tries <= kScheduleSearchTries + 1; ++tries) {
+            remembered = In.PeriodicPayment;
+            In.PeriodicPayment = Money::FromReal(In.PeriodicPayment.ToReal() + step);
+            Rebuild();
+            const double balance = Records.back().Balance;
+            const bool endsEarly = Records.back().PeriodNumber < In.Term;
+            if (up || !endsEarly) {
+                if (up ? balance <= 0.0 : balance >= 0.0) {
+                    // Crossed zero: keep whichever side is nearer.
+                    if (std::fabs(balance) > best) {
+                        In.PeriodicPayment = remembered;
+                    }
+                    exhausted = false;
+                    break;
+                }
+                best = std::fabs(balance);
+            }
+            if (endsEarly) {
+                exhausted = false;
+                break;
+            }
+        }
+        if (Records.back().PeriodNumber < In.Term) {
+            In.PeriodicPayment = remembered;
+        }
+        Rebuild();
+    }
+    if (In.LastPeriodAdjust != kLastNoAdjustment) {
+        Finish();
+        if (Out.LastAdjustment.TenThousandths() > kOneCent) {
+            In.PeriodicPayment =
+                Money::FromTenThousandths(In.PeriodicPayment.TenThousandths() + kOneCent);
+        }
+        // Calculate finishes the rows itself, so they are laid out afresh.
+        Rebuild();
+    }
+    optimizing_ = false;
+    if (exhausted) {
+        RaiseScheduleError(236);
     }
 }
 
@@ -373,8 +435,8 @@ void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
             // Financed like points: it lives in the balance, row 0 repays nothing.
             AddToRow(row0.Balance, odd);
             PendingOddInterest = Money{};
-            if (odd > 0 && Out.Unknown == kUnknownPayment && In.BalloonPeriod == 0 &&
-                In.BalloonAmount.IsZero()) {
+            if (!optimizing_ && odd > 0 && Out.Unknown == kUnknownPayment &&
+                In.BalloonPeriod == 0 && In.BalloonAmount.IsZero()) {
                 RecomputePaymentOverFinancedBalance(Money::FromReal(row0.Balance));
             }
             break;

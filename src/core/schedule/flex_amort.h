@@ -141,6 +141,12 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void SolveWithBalloon();
     void SolveLoan(double periodicRate);
     void AccelerateHalfMonthly();
+    // Rows 0 and 1 and the periods after them, from the inputs as they stand.
+    void Rebuild();
+    // Steps the solved payment by 100, 10, 1, 0.1 and 0.01 towards the one, to the cent, that
+    // leaves the smallest final balance while the loan still runs its whole term; error 236
+    // when the last step runs out of tries.
+    void OptimizePayments();
     void AddOddInterest(TPeriodRecord& row0);
     void RecomputePaymentOverFinancedBalance(Money balance);
     // The accrual step's rates of an annual rate in force on `date`, kept while they apply.
@@ -151,6 +157,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     TDayNumber dateLimit_ = kNoDate;
     int firstPeriodKind_ = kFirstPeriodRegular;
     TDayNumber today_ = kNoDate;
+    // Set while the payment is optimised: financed odd interest then leaves the payment alone.
+    bool optimizing_ = false;
     // The payment period and number of amortizing payments before any acceleration.
     int solvedPeriod_ = 0;
     int amortizingPayments_ = 0;

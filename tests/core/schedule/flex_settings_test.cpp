@@ -82,3 +82,42 @@ TEST(FlexSettings, ContinuousCompoundingGrowsOverAShortFirstPeriodsOwnLength) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The schedule of `in` with the payment entered as `payment` and nothing solved.
+TFlexScheduleResults WithPayment(TFlexScheduleInputs in, Money payment) {
+    in.PeriodicPayment = payment;
+    in.OptimizePmts = false;
+    TschNormalAmort s;
+    s.SetInputs(in);
+    s.Calculate();
+    return s.Results();
+}
+
+TEST(FlexOptimize, PaymentIsTheCentThatLeavesNoIncreaseOverTheWholeTerm) {
+    const struct {
+        double Amount;
+        double Rate;
+        int Term;
+    } cases[] = {{200000.0, 6.0, 360}, {15000.0, 9.9, 60}, {350000.0, 7.125, 180}};
+    for (const auto& c : cases) {
+        TFlexScheduleInputs in = MonthlyLoan(c.Amount, c.Rate, c.Term, kMarch, kApril);
+        in.OptimizePmts = true;
+        TschNormalAmort s;
+        s.SetInputs(in);
+        s.Calculate();
+        ASSERT_EQ(s.Results().LastPaymentNumber, c.Term);
+        EXPECT_TRUE(InvariantFaults(s).empty());
+        const Money optimised = s.Inputs().PeriodicPayment;
+        EXPECT_LE(s.Results().LastAdjustment.TenThousandths(), 100) << c.Amount;
+
+        // One cent less leaves a balance that raises the last payment.
+        const Money lower = Money::FromTenThousandths(optimised.TenThousandths() - 100);
+        EXPECT_GT(WithPayment(in, lower).LastAdjustment.TenThousandths(), 100) << c.Amount;
+    }
+}
+
+}  // namespace
+}  // namespace qv
