@@ -301,6 +301,11 @@ void TschFlexAmort::AccelerateHalfMonthly() {
 
 TPeriodRecord TschFlexAmort::NewRecord() const {
     TPeriodRecord row;
+    InitRecord(row);
+    return row;
+}
+
+void TschFlexAmort::InitRecord(TPeriodRecord& row) const {
     row.EnteredDate = today_;
     row.Reserved.Date32 = today_;
     row.Payment = In.PeriodicPayment.ToDouble();
@@ -309,7 +314,6 @@ TPeriodRecord TschFlexAmort::NewRecord() const {
     row.AccrualRate = In.AnnualRate;
     row.PaymentPeriod = In.PaymentPeriod;
     row.Compounding = In.CompoundingPeriod;
-    return row;
 }
 
 void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
@@ -359,6 +363,8 @@ void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
 
 void TschFlexAmort::CreateOriginRow() {
     Records.clear();
+    monthEnds_ = In.MonthEndAdjust != 0 && IsMonthEnd(In.FirstPmtDate);
+    yearCheck_ = kNoDate;
     Records.reserve(static_cast<std::size_t>(std::max(In.Term, 1)) + 1);
     TPeriodRecord row0 = NewRecord();
     MeasureFirstPeriod(row0);
@@ -534,21 +540,27 @@ void TschFlexAmort::NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur) {
     cur.PaymentCount = static_cast<std::int16_t>(prev.PaymentCount + 1);
     cur.Balance = prev.Balance;
     const TDayNumber date =
-        In.MonthEndAdjust != 0 && IsMonthEnd(In.FirstPmtDate)
-            ? DateMath.NextMonthEndPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
-                                               In.TwiceMonthlyDays)
-            : DateMath.NextPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
-                                       In.TwiceMonthlyDays);
+        monthEnds_ ? DateMath.NextMonthEndPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
+                                                      In.TwiceMonthlyDays)
+                   : DateMath.NextPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
+                                              In.TwiceMonthlyDays);
     // A calendar that gives no later date would never reach the end of the loan.
     if (date == kNoDate || date <= prev.Date || date > dateLimit_) {
         RaiseScheduleError(221);
     }
     cur.Date = date;
-    int days = 0;
-    int months = 0;
-    int years = 0;
-    DateDiff(In.FirstPmtDate, date, days, months, years);
-    cur.YearNumber = static_cast<std::int16_t>(years + 1);
+    // Whole years elapsed only change near an anniversary of the first payment.
+    if (date < yearCheck_) {
+        cur.YearNumber = prev.YearNumber;
+    } else {
+        int days = 0;
+        int months = 0;
+        int years = 0;
+        DateDiff(In.FirstPmtDate, date, days, months, years);
+        cur.YearNumber = static_cast<std::int16_t>(years + 1);
+        constexpr int kAnniversaryMargin = 3;
+        yearCheck_ = AddMonthsClamped(In.FirstPmtDate, 0, years + 1) - kAnniversaryMargin;
+    }
     cur.Label = TcalcDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
     if (IsActualBasis(In.RateBasis)) {
         cur.Days = DayCount(date - prev.Date);

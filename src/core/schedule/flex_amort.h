@@ -92,6 +92,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // A new row with the schedule's defaults; balance, principal and running sums are left to
     // the builder.
     TPeriodRecord NewRecord() const;
+    void InitRecord(TPeriodRecord& row) const;
     // Row 1 at the first payment date with its numbers and label.
     TPeriodRecord NewFirstRow() const;
     // Row 1 takes the length of a regular or short first period from row 0; after a long one
@@ -110,18 +111,22 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur);
     // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
     static void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
-    // Appends rows until the term or a balance that is not positive.
+    // Appends rows until the term or a balance that is not positive; `fill` gets the previous
+    // row and the new one, already dated.
     template <typename Fill>
     void BuildRows(Fill fill) {
-        while (true) {
-            const TPeriodRecord& prev = Records.back();
-            if (prev.PeriodNumber >= In.Term || !(prev.Balance > 0.0)) {
-                break;
+        while (Records.back().PeriodNumber < In.Term && Records.back().Balance > 0.0) {
+            Records.emplace_back();
+            TPeriodRecord& cur = Records.back();
+            TPeriodRecord& prev = Records[Records.size() - 2];
+            InitRecord(cur);
+            try {
+                NextPeriod(prev, cur);
+            } catch (...) {
+                Records.pop_back();
+                throw;
             }
-            TPeriodRecord cur = NewRecord();
-            NextPeriod(prev, cur);
-            fill(Records.back(), cur);
-            Records.push_back(std::move(cur));
+            fill(prev, cur);
         }
         Out.LastYear = Records.back().YearNumber;
     }
@@ -159,6 +164,10 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     TDayNumber today_ = kNoDate;
     // Set while the payment is optimised: financed odd interest then leaves the payment alone.
     bool optimizing_ = false;
+    // Rows step from month end to month end.
+    bool monthEnds_ = false;
+    // Rows dated before this are in the same loan year as the row before them.
+    TDayNumber yearCheck_ = kNoDate;
     // The payment period and number of amortizing payments before any acceleration.
     int solvedPeriod_ = 0;
     int amortizingPayments_ = 0;
