@@ -84,6 +84,7 @@ void TschFlexAmort::Calculate() {
     CheckMethodSettings();
     today_ = TodayDayNumber();
     accrualCache_.Valid = false;
+    optimizing_ = false;
     Out = TFlexScheduleResults{};
     if (In.LoanAmount.TenThousandths() < kEnteredAmount) {
         In.PointsPercent = 0.0;
