@@ -227,3 +227,28 @@ TEST(FlexCalendar, DailyPaymentsUnderAnActualBasisAccrueFromOrigination) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(FlexFirstPeriod, FinancedOddInterestUnderHalfMonthlyPaysHalfTheMonthlyPayment) {
+    TFlexScheduleInputs in =
+        MonthlyLoan(100000.0, 6.0, 360, DMYToDate(10, 3, 2026), DMYToDate(1, 5, 2026));
+    in.OddInterestCalc = 3;
+    in.OddInterestWhen = kOddInterestAmortized;
+    in.AccelMethod = kAccelHalfMonthly;
+    TschNormalAmort s;
+    s.SetInputs(in);
+    s.Calculate();
+    // The rows are measured in two-week periods: 10 March to 1 May leaves 38 odd days, and
+    // 100,000 x 6 % / 365 x 38 = 624.66 is financed. The monthly payment on 100,624.66 over
+    // 360 months is 603.30.
+    EXPECT_EQ(s.RecordList()[0].Days, 38);
+    EXPECT_EQ(s.Results().OddInterest, Money::FromReal(624.66));
+    EXPECT_DOUBLE_EQ(s.RecordList()[0].Balance, 100624.66);
+    EXPECT_EQ(s.Inputs().PeriodicPayment, Money::FromReal(603.30 / 2.0));
+    EXPECT_TRUE(InvariantFaults(s).empty());
+}
+
+}  // namespace
+}  // namespace qv
