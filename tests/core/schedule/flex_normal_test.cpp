@@ -290,3 +290,51 @@ TEST(FlexProperty, RandomLoansKeepTheRecordInvariants) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A finished schedule whose last row is then given an extra payment, as an edit would.
+class TExtraOnLastRow : public TschNormalAmort {
+  public:
+    void PayExtraOnLastRow(double extra) {
+        Records.back().Payment = In.PeriodicPayment.ToDouble();
+        Records.back().ExtraPayment = extra;
+        Settle(Records[Records.size() - 2], Records.back());
+        Finish();
+    }
+};
+
+TEST(FlexFinish, ExtraPaymentOnTheLastRowIsOnlyEverCut) {
+    struct TCase {
+        double Payment;
+        double Extra;
+        double KeptExtra;
+        double LastPayment;
+    };
+    // 1,000 at 12 % over 12 months: with 88.85 a payment of 88.84 retires the last row; with
+    // 80.00 the last row owes 192.22.
+    const TCase cases[] = {
+        {88.85, 50.0, 0.0, 88.84},
+        {80.0, 100.0, 100.0, 192.22 - 100.0},
+        {80.0, 150.0, 112.22, 80.0},
+    };
+    for (const TCase& c : cases) {
+        TFlexScheduleInputs in =
+            MonthlyLoan(1000.0, 12.0, 12, DMYToDate(1, 3, 2026), DMYToDate(1, 4, 2026));
+        in.PeriodicPayment = Money::FromReal(c.Payment);
+        TExtraOnLastRow s;
+        s.SetInputs(in);
+        s.Calculate();
+        s.PayExtraOnLastRow(c.Extra);
+        const TPeriodRecord& last = s.RecordList().back();
+        EXPECT_DOUBLE_EQ(last.ExtraPayment, c.KeptExtra) << c.Payment << " " << c.Extra;
+        EXPECT_DOUBLE_EQ(last.Payment, c.LastPayment) << c.Payment << " " << c.Extra;
+        EXPECT_DOUBLE_EQ(last.Balance, 0.0);
+        const auto faults = InvariantFaults(s);
+        EXPECT_TRUE(faults.empty()) << c.Payment << " " << c.Extra << ": " << faults.front();
+    }
+}
+
+}  // namespace
+}  // namespace qv

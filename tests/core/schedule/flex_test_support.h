@@ -89,7 +89,8 @@ inline std::vector<std::string> InvariantFaults(const TschFlexAmort& s) {
     if (s.Inputs().LastPeriodAdjust != kLastNoAdjustment && std::fabs(last.Balance) >= 0.01) {
         faults.push_back("last balance not zero");
     }
-    if (out.TotalPayments.TenThousandths() !=
+    // Extra payments repay principal on top of the scheduled payments.
+    if (out.TotalPayments.TenThousandths() + Cents4(last.RunningExtra) !=
         out.TotalPrincipal.TenThousandths() + out.TotalInterest.TenThousandths()) {
         faults.push_back("total payments differ from principal plus interest");
     }
