@@ -2,8 +2,10 @@
 
 #include "calculators/accelerated_payment_calculator.h"
 #include "calculators/affordable_house_calculator.h"
+#include "calculators/balloon_payment_calculator.h"
 #include "calculators/interest_calculator.h"
 #include "calculators/loan_calculator.h"
+#include "calculators/remaining_balance_calculator.h"
 #include "shell/calculator_kinds.h"
 
 namespace qv {
@@ -15,6 +17,10 @@ void RegisterCalculatorWindows() {
                               [](QWidget* owner) { return new TcalcAccPmt(owner); });
     RegisterCalculatorFactory(CalculatorKind::AffHse,
                               [](QWidget* owner) { return new TcalcAffHse(owner); });
+    RegisterCalculatorFactory(CalculatorKind::BallPmt,
+                              [](QWidget* owner) { return new TcalcBallPmt(owner); });
+    RegisterCalculatorFactory(CalculatorKind::RemBal,
+                              [](QWidget* owner) { return new TcalcRemBal(owner); });
     RegisterCalculatorFactory(CalculatorKind::Interest,
                               [](QWidget* owner) { return new TcalcInterest(owner); });
 }

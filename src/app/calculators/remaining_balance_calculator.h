@@ -1,0 +1,15 @@
+#pragma once
+
+#include "calculators/calculator_form.h"
+
+namespace qv {
+
+// The remaining balance calculator window.
+class TcalcRemBal : public CalculatorForm {
+    Q_OBJECT
+
+  public:
+    explicit TcalcRemBal(QWidget* owner);
+};
+
+}  // namespace qv
