@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calculators/field_range_error.h"
+#include "calculators/standard_fields.h"
 #include "settings/item_lists.h"
 #include "settings/reg_ini_ex.h"
 
@@ -45,26 +46,9 @@ const std::array<FieldSpec, 9> kFields = {{
      .kind = FieldKind::Money,
      .helpContext = 86,
      .asterisk = "lAsteriskFV"},
-    {.label = "lPYR",
-     .control = "cbxPYR",
-     .caption = "Payme&nt Period?:",
-     .kind = FieldKind::Combo,
-     .publisher = 5,
-     .items = kPaymentFrequencyItems,
-     .helpContext = 127},
-    {.label = "lCmpPYR",
-     .control = "cbxCmpPYR",
-     .caption = "Compounding Perio&d?:",
-     .kind = FieldKind::Combo,
-     .publisher = 6,
-     .items = kCompoundingFrequencyItems,
-     .helpContext = 13},
-    {.label = "lPmtMthd",
-     .control = "cbxPmtMthd",
-     .caption = "Payment &Method?:",
-     .kind = FieldKind::Combo,
-     .items = kPaymentTimingItems,
-     .helpContext = 17},
+    PaymentPeriodField(),
+    CompoundingField(),
+    PaymentTimingField(),
     {.label = "lInterest",
      .control = "oedInterest",
      .caption = "Total Interest:",
@@ -75,37 +59,11 @@ const std::array<FieldSpec, 9> kFields = {{
 }};
 
 const std::array<DefaultFieldSpec, 4> kDefaults = {{
-    {.label = "lDefaultPmtMthd",
-     .control = "cbxDefaultPmtMthd",
-     .caption = "Payment &Method?:",
-     .items = kPaymentTimingItems,
-     .helpContext = 17,
-     .target = B::kPmtMthd,
-     .global = [](const TStRegIniEx& g) { return double(g.PaymentMethod()); }},
-    {.label = "lDefaultCmpPYR",
-     .control = "cbxDefaultCmpPYR",
-     .caption = "Compounding Perio&d?:",
-     .publisher = 6,
-     .items = kCompoundingFrequencyItems,
-     .helpContext = 13,
-     .target = B::kCmpPYR,
-     .global = [](const TStRegIniEx& g) { return double(g.CompoundingPeriod()); }},
-    {.label = "lDefaultPYR",
-     .control = "cbxDefaultPYR",
-     .caption = "Payme&nt Period?:",
-     .publisher = 5,
-     .items = kPaymentFrequencyItems,
-     .helpContext = 127,
-     .target = B::kPYR,
-     .global = [](const TStRegIniEx& g) { return double(g.PaymentPeriod()); }},
+    DefaultPaymentTimingField(B::kPmtMthd),
+    DefaultCompoundingField(B::kCmpPYR),
+    DefaultPaymentPeriodField(B::kPYR),
     // The rate default opens the rate's topic, as the rate field does.
-    {.label = "lDefaultRate",
-     .control = "oedDefaultRate",
-     .caption = "Annual &Rate? (%):",
-     .kind = FieldKind::Rate,
-     .helpContext = 81,
-     .target = B::kRate,
-     .global = [](const TStRegIniEx& g) { return double(g.DefaultRate()); }},
+    DefaultAnnualRateField(B::kRate, 81),
 }};
 
 const CalculatorLayout kLayout = {
