@@ -95,4 +95,9 @@ long double TequIRR::PeriodicIRR(const TCashFlowList& flows, long double offset,
     return FindRoot(npv, guess, periodsPerYear) * 100.0L * periodsPerYear;
 }
 
+long double TequIRR::SolvePeriodRate(const std::function<long double(long double)>& npv,
+                                     long double guess, int periodsPerYear) {
+    return FindRoot(npv, guess, periodsPerYear);
+}
+
 }  // namespace qv

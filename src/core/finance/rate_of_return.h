@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "finance/cash_flow.h"
 
 namespace qv {
@@ -23,6 +25,11 @@ class TequIRR {
     // guess / periodsPerYear.
     static long double PeriodicIRR(const TCashFlowList& flows, long double offset,
                                    int periodsPerYear, long double guess);
+
+    // The rate per period at which `npv` is zero, searched as the rates above are: from the
+    // annual `guess` taken per period, then the fixed starts; 410 when none converges.
+    static long double SolvePeriodRate(const std::function<long double(long double)>& npv,
+                                       long double guess, int periodsPerYear);
 
     double IRR() const { return irr_; }
     const TCashFlowSums& Sums() const { return sums_; }

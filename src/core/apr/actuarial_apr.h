@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "apr/unit_period.h"
+#include "finance/cash_flow.h"
+
+namespace qv {
+
+// One flow of the general equation: its amount (advances negative, payments positive) and the
+// unit-periods from the beginning of the term to it.
+struct TActuarialFlow {
+    long double Amount = 0.0L;
+    TUnitSpan At;
+};
+
+// The annual percentage rate of a transaction and the unit-period it was counted in.
+struct TAprSolution {
+    // Percent a year: the unit-period rate times the unit-periods a year.
+    long double Percent = 0.0L;
+    TUnitPeriod Unit;
+};
+
+// The value at the beginning of the term of flows sorted by whole unit-periods, each
+// discounted by (1 + f i)(1 + i)^t: the two sides of Appendix J's general equation, advances
+// taken as negative.
+long double ActuarialNPV(std::span<const TActuarialFlow> flows, long double i);
+
+// The APR of Regulation Z, Appendix J, by the actuarial method: advances and payments (dated,
+// positive amounts), measured in `unit` from the first advance, the term of a single advance
+// repaid by a single payment being its own unit-period. `guessPercent` starts the search (0
+// lets it choose). Finance error 410 when no rate balances the flows, 411 for a payment dated
+// before the first advance.
+TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& payments,
+                          TUnitPeriod unit, long double guessPercent);
+
+}  // namespace qv

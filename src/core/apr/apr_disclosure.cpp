@@ -1,0 +1,42 @@
+#include "apr/apr_disclosure.h"
+
+#include "apr/schedule_apr.h"
+#include "settings/item_lists.h"
+
+namespace qv {
+
+TAprDisclosureFigures BuildDisclosureFigures(const TschFlexAmort& schedule, Money oneTimeFees,
+                                             long double apr) {
+    std::int64_t total = 0;
+    for (const TCashFlow& payment : AprPaymentFlows(schedule)) {
+        total += Money::FromReal(payment.amount).TenThousandths();
+    }
+    TAprDisclosureFigures figures;
+    figures.AnnualPercentageRate = apr;
+    figures.AmountFinanced = NetAmountFinanced(schedule, oneTimeFees);
+    figures.TotalOfPayments = Money::FromTenThousandths(total);
+    figures.FinanceCharge =
+        Money::FromTenThousandths(total - figures.AmountFinanced.TenThousandths());
+    return figures;
+}
+
+std::vector<TAprPmtRec> BuildAprPaymentStream(
+    const TschFlexAmort& schedule, const std::function<std::string(TDayNumber)>& formatDate) {
+    std::vector<TAprPmtRec> stream;
+    Money last;
+    for (const TPeriodRecord& row : schedule.RecordList()) {
+        const Money paid =
+            Money::FromReal(static_cast<long double>(row.Payment) + row.ExtraPayment);
+        if (!stream.empty() && paid == last) {
+            ++stream.back().NumberOfPayments;
+            continue;
+        }
+        last = paid;
+        stream.push_back({1, paid.ToDouble(),
+                          std::string(kPaymentFrequencyItems.at(row.PaymentPeriod - 1)) +
+                              " Beginning " + formatDate(row.Date)});
+    }
+    return stream;
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "apr/actuarial_apr.h"
+#include "finance/cash_flow.h"
+#include "finance/money.h"
+#include "schedule/flex_amort.h"
+
+namespace qv {
+
+// The loan amount less the one-time fees and less what is collected at origination (row 0's
+// payment: points and odd-days interest paid with origination). Points paid with the first
+// payment or amortized are repaid inside the payments and are not taken off again.
+Money NetAmountFinanced(const TschFlexAmort& schedule, Money oneTimeFees);
+
+// The payments of rows 1 onward, each with its extra payment, on the rows' dates.
+TCashFlowList AprPaymentFlows(const TschFlexAmort& schedule);
+
+// The APR of a finished schedule by Regulation Z, Appendix J: the net amount financed advanced
+// at origination, repaid by the payment flows, counted in the unit-period of the rows'
+// payment period (biweekly under "Half Monthly" acceleration). The annual rate starts the
+// search. Finance error 410 when no rate balances the flows.
+TAprSolution ComputeAPR(const TschFlexAmort& schedule, Money oneTimeFees);
+
+}  // namespace qv

@@ -1,0 +1,149 @@
+#include "apr/unit_period.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "finance/date_math.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kDaysPerMonth = 30;
+constexpr int kDaysPerSemimonth = 15;
+
+// `date` moved back `months` months, keeping its day (or the series day on a month end) and
+// cutting it to the target month's length.
+TDayNumber MonthsBack(TDayNumber date, int months, int seriesDay) {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    DateToDMY(date, day, month, year);
+    if (IsMonthEnd(date)) {
+        day = std::max(day, seriesDay);
+    }
+    int index = year * 12 + (month - 1) - months;
+    year = index / 12;
+    month = index % 12 + 1;
+    return DMYToDate(std::min(day, DaysInMonth(month, year)), month, year);
+}
+
+// Whole months from `start` to `date` measured back from `date`, and the days left before
+// the first of them.
+void FullMonths(TDayNumber start, TDayNumber date, int seriesDay, long long& months,
+                long long& days) {
+    int startDay = 0;
+    int startMonth = 0;
+    int startYear = 0;
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    DateToDMY(start, startDay, startMonth, startYear);
+    DateToDMY(date, day, month, year);
+    // Back into the start's own month, or one month less when that overshoots the start.
+    months = std::max(0, (year * 12 + month) - (startYear * 12 + startMonth));
+    TDayNumber reached = MonthsBack(date, static_cast<int>(months), seriesDay);
+    if (reached < start) {
+        --months;
+        reached = MonthsBack(date, static_cast<int>(months), seriesDay);
+    }
+    days = reached - start;
+}
+
+}  // namespace
+
+long double TUnitPeriod::PerYear() const {
+    switch (Kind) {
+        case TUnitKind::Day:
+            return 365.0L / Length;
+        case TUnitKind::Week:
+            return 52.0L / Length;
+        case TUnitKind::Semimonth:
+            return 24.0L;
+        case TUnitKind::Month:
+            return 12.0L / Length;
+        case TUnitKind::Year:
+            return 1.0L;
+    }
+    return 1.0L;
+}
+
+TUnitPeriod UnitPeriodOf(int paymentPeriod) {
+    switch (paymentPeriod) {
+        case kPeriodDaily:
+            return {TUnitKind::Day, 1};
+        case kPeriodWeekly:
+            return {TUnitKind::Week, 1};
+        case kPeriodBiWeekly:
+            return {TUnitKind::Week, 2};
+        case kPeriodTwiceMonthly:
+            return {TUnitKind::Semimonth, 1};
+        case kPeriodEvery4Weeks:
+            return {TUnitKind::Week, 4};
+        case kPeriodMonthly:
+            return {TUnitKind::Month, 1};
+        case kPeriodBiMonthly:
+            return {TUnitKind::Month, 2};
+        case kPeriodQuarterly:
+            return {TUnitKind::Month, 3};
+        case kPeriodSemiannually:
+            return {TUnitKind::Month, 6};
+        case kPeriodAnnually:
+            return {TUnitKind::Year, 1};
+        default:
+            throw std::invalid_argument("unknown payment period");
+    }
+}
+
+TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment) {
+    long long months = 0;
+    long long days = 0;
+    FullMonths(advance, payment, 0, months, days);
+    if (months >= 12) {
+        return {TUnitKind::Year, 1};
+    }
+    if (days == 0 && months > 0) {
+        return {TUnitKind::Month, static_cast<int>(months)};
+    }
+    return {TUnitKind::Day, std::max(payment - advance, 1)};
+}
+
+TUnitSpan MeasureUnitPeriods(const TUnitPeriod& unit, TDayNumber start, TDayNumber date,
+                             int seriesDay) {
+    TUnitSpan span;
+    long long months = 0;
+    long long days = 0;
+    switch (unit.Kind) {
+        case TUnitKind::Day:
+        case TUnitKind::Week: {
+            const long long length = unit.Length * (unit.Kind == TUnitKind::Week ? 7 : 1);
+            span.Whole = (date - start) / length;
+            span.Fraction = static_cast<long double>((date - start) % length) / length;
+            return span;
+        }
+        case TUnitKind::Semimonth:
+        case TUnitKind::Month: {
+            FullMonths(start, date, seriesDay, months, days);
+            const long long length = unit.Kind == TUnitKind::Semimonth
+                                         ? kDaysPerSemimonth
+                                         : static_cast<long long>(kDaysPerMonth) * unit.Length;
+            const long long total = months * kDaysPerMonth + days;
+            span.Whole = total / length;
+            span.Fraction = static_cast<long double>(total % length) / length;
+            return span;
+        }
+        case TUnitKind::Year: {
+            FullMonths(start, date, seriesDay, months, days);
+            span.Whole = months / 12;
+            const TDayNumber yearsBack =
+                MonthsBack(date, static_cast<int>(span.Whole * 12), seriesDay);
+            // What is left over counts in months when it is whole months, else in days.
+            span.Fraction = days == 0 ? static_cast<long double>(months % 12) / 12.0L
+                                      : static_cast<long double>(yearsBack - start) / 365.0L;
+            return span;
+        }
+    }
+    return span;
+}
+
+}  // namespace qv
