@@ -60,4 +60,16 @@ void TschFixPrinAmort::BuildPeriods() {
     });
 }
 
+void TschFixPrinAmort::Recalc(const TRecordList* list) {
+    BeginRecalc(list);
+    SetFixedPrincipal();
+    RecalcRows([this](TPeriodRecord& prev, TPeriodRecord& cur, bool) {
+        cur.Interest = InterestWithCharges(prev, cur);
+        cur.Payment = PaymentWith(cur, cur.Interest);
+        // Unpaid interest is booked against the payment the row finally makes.
+        BookUnpaidInterest(prev, cur);
+        Settle(prev, cur);
+    });
+}
+
 }  // namespace qv

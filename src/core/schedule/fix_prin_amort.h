@@ -10,6 +10,8 @@ class TschFixPrinAmort : public TschFlexAmort {
   public:
     void CreateFirstPeriod() override;
     void BuildPeriods() override;
+    // Every payment is the fixed principal plus the interest again, whatever was entered.
+    void Recalc(const TRecordList* list) override;
 
     // The principal repaid with every payment, set when the first period is built.
     double FixedPrincipal() const { return fixedPrincipal_; }

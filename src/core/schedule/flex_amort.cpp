@@ -362,10 +362,14 @@ void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
     }
 }
 
-void TschFlexAmort::CreateOriginRow() {
-    Records.clear();
+void TschFlexAmort::StartDateStepping() {
     monthEnds_ = In.MonthEndAdjust != 0 && IsMonthEnd(In.FirstPmtDate);
     yearCheck_ = kNoDate;
+}
+
+void TschFlexAmort::CreateOriginRow() {
+    Records.clear();
+    StartDateStepping();
     Records.reserve(static_cast<std::size_t>(std::max(In.Term, 1)) + 1);
     TPeriodRecord row0 = NewRecord();
     MeasureFirstPeriod(row0);
@@ -482,7 +486,7 @@ void TschFlexAmort::SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row
         // Row 0 keeps the odd stretch; row 1 accrues one regular period.
         row1.Periods = 1.0;
         if (IsActualBasis(In.RateBasis)) {
-            row1.Days = DayCount(In.FirstPmtDate - In.OrigDate - row0.Days);
+            row1.Days = DayCount(row1.Date - In.OrigDate - row0.Days);
         }
         return;
     }
@@ -495,11 +499,9 @@ void TschFlexAmort::SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row
 void TschFlexAmort::CreateFirstPeriod() {
     TPeriodRecord& row0 = Records.front();
     TPeriodRecord row1 = NewFirstRow();
-    const std::int64_t points = Out.PointsAmount.TenThousandths();
-    if (points > 0 && In.PointsPaid == kPointsWithFirst) {
-        row1.Interest = FromRowCount(points);
-        AddToRow(row1.Payment, points);
-    }
+    const std::int64_t charges = FirstPaymentCharges();
+    row1.Interest = FromRowCount(charges);
+    AddToRow(row1.Payment, charges);
     const bool reduceShort =
         firstPeriodKind_ == kFirstPeriodShort && In.ShortInterestPaid == kShortReduceFirst;
     double fullPeriodInterest = 0.0;
@@ -515,22 +517,11 @@ void TschFlexAmort::CreateFirstPeriod() {
     SetFirstPeriodLength(row0, row1);
     const double interest = InterestUnderUsRule(row0, row1);
     AddToRow(row1.Interest, ToRowCount(interest));
-    if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
-        AddToRow(row1.Interest, PendingOddInterest.TenThousandths());
-        AddToRow(row1.Payment, PendingOddInterest.TenThousandths());
-    }
     if (reduceShort) {
         // The borrower pays only for the days that actually elapsed.
         AddToRow(row1.Payment, ToRowCount(interest) - ToRowCount(fullPeriodInterest));
     }
-    if (In.IntOnlyPeriods >= 1) {
-        row1.Payment = row1.Interest;
-    }
-    const std::int64_t unpaid = ToRowCount(row1.Interest) - ToRowCount(row1.Payment);
-    if (unpaid > 0) {
-        row1.AccruedInterest = FromRowCount(unpaid);
-        row1.RunningAccrued = FromRowCount(ToRowCount(row0.RunningAccrued) + unpaid);
-    }
+    BookUnpaidInterest(row0, row1);
     Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
     Settle(row0, row1);
     Records.push_back(std::move(row1));
@@ -563,9 +554,25 @@ void TschFlexAmort::NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur) {
         yearCheck_ = AddMonthsClamped(In.FirstPmtDate, 0, years + 1) - kAnniversaryMargin;
     }
     cur.Label = TcalcDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
+    SetDaysFromDates(prev, cur);
+}
+
+void TschFlexAmort::SetDaysFromDates(const TPeriodRecord& prev, TPeriodRecord& cur) const {
     if (IsActualBasis(In.RateBasis)) {
-        cur.Days = DayCount(date - prev.Date);
+        cur.Days = DayCount(cur.Date - prev.Date);
     }
+}
+
+std::int64_t TschFlexAmort::FirstPaymentCharges() const {
+    std::int64_t charges = 0;
+    const std::int64_t points = Out.PointsAmount.TenThousandths();
+    if (points > 0 && In.PointsPaid == kPointsWithFirst) {
+        charges += points;
+    }
+    if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
+        charges += PendingOddInterest.TenThousandths();
+    }
+    return charges;
 }
 
 double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur,
@@ -632,6 +639,10 @@ double TschFlexAmort::InterestOn(TPeriodRecord* prev, const TPeriodRecord* cur) 
 
 void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur) {
     cur.Interest = InterestUnderUsRule(prev, cur);
+    BookUnpaidInterest(prev, cur);
+}
+
+void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) const {
     if (cur.PaymentCount <= In.IntOnlyPeriods) {
         cur.Payment = cur.Interest;
     }
@@ -659,7 +670,8 @@ void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
     const std::int64_t extra = ToRowCount(cur.ExtraPayment);
     const std::int64_t interest = ToRowCount(cur.Interest);
     const std::int64_t principal = payment + extra - interest;
-    cur.Balance = FromRowCount(ToRowCount(prev.Balance) - principal);
+    // An advance is lent in the period and owed from then on.
+    cur.Balance = FromRowCount(ToRowCount(prev.Balance) - principal + ToRowCount(cur.Advance));
     cur.Principal = FromRowCount(principal);
     cur.RunningPayment = FromRowCount(ToRowCount(prev.RunningPayment) + payment);
     cur.RunningExtra = FromRowCount(ToRowCount(prev.RunningExtra) + extra);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -69,6 +70,11 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void Calculate() override;
     // Last-row cut of an overpaying extra payment, the last-period adjustment and the totals.
     void Finish() override;
+    // Rebuilds this calculated schedule from an edited copy of its rows (or its own list):
+    // each row's dates, payment, extra payment, advance and rates are honoured, computed
+    // payments are solved again after a rate change or a skipped payment, rows are appended up
+    // to the term and those after a payoff removed. Error 229 without a list.
+    virtual void Recalc(const TRecordList* list);
 
     // Row 0 at the origination date (points and odd-days interest), row 1 at the first payment
     // date.
@@ -109,6 +115,46 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     double InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur);
     // Interest of a later row, interest-only payments and the unpaid-interest bookkeeping.
     void ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur);
+    // Interest-only payments and the unpaid interest of `cur` against the payment it holds.
+    void BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) const;
+    // The points and odd-days interest charged with the first payment, in ten-thousandths.
+    std::int64_t FirstPaymentCharges() const;
+    // The interest of `cur` under the US Rule, with the first payment's charges on row 1.
+    double InterestWithCharges(TPeriodRecord& prev, const TPeriodRecord& cur);
+    // Under the actual bases a row counts the days since the row before it.
+    void SetDaysFromDates(const TPeriodRecord& prev, TPeriodRecord& cur) const;
+    // Error 229 without a list; the balloon's term; the list taken over and the date stepping
+    // started again from the first payment date.
+    void BeginRecalc(const TRecordList* list);
+    // Walks the rows of a list taken over by BeginRecalc: the first period is measured again,
+    // each row gets its prepaid principal, rate change and days, then `fill` (previous row, row,
+    // whether it is the list's last) computes it; rows are appended up to the term and those
+    // after the last one reached are removed; then Finish.
+    template <typename Fill>
+    void RecalcRows(Fill fill) {
+        if (Records.size() < 2) {
+            return;
+        }
+        // Row 0 is measured as it was when new: row 1 has taken its days.
+        Records[0].Days = NewRecord().Days;
+        MeasureFirstPeriod(Records[0]);
+        SetFirstPeriodLength(Records[0], Records[1]);
+        std::size_t n = 1;
+        for (;;) {
+            PrepareRecalcRow(n);
+            fill(Records[n - 1], Records[n], n + 1 == Records.size());
+            const TPeriodRecord& cur = Records[n];
+            if (!(cur.Balance > 0.0) || cur.PeriodNumber >= In.Term) {
+                break;
+            }
+            if (n + 1 == Records.size() && !AppendRecalcRow()) {
+                break;
+            }
+            ++n;
+        }
+        Records.resize(n + 1);
+        Finish();
+    }
     // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
     static void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
     // Appends rows until the term or a balance that is not positive; `fill` gets the previous
@@ -142,6 +188,14 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
 
   private:
     const TPeriodRecord& PeriodRow(int n) const;
+    void StartDateStepping();
+    void PrepareRecalcRow(std::size_t n);
+    // The level payment that retires prev's balance over the payments left from `cur` on, at
+    // the rate prev sets.
+    double PaymentOverRemainingTerm(const TPeriodRecord& prev, const TPeriodRecord& cur);
+    // A row after the last one with its payment and rates; false when it would fall after the
+    // date limit.
+    bool AppendRecalcRow();
     void CheckMethodSettings() const;
     void SolveWithBalloon();
     void SolveLoan(double periodicRate);

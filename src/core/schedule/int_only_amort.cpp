@@ -22,6 +22,15 @@ void TschIntOnlyAmort::BuildPeriods() {
     });
 }
 
+void TschIntOnlyAmort::Recalc(const TRecordList* list) {
+    BeginRecalc(list);
+    RecalcRows([this](TPeriodRecord& prev, TPeriodRecord& cur, bool) {
+        cur.Interest = InterestWithCharges(prev, cur);
+        cur.Payment = cur.Interest;
+        Settle(prev, cur);
+    });
+}
+
 void TschIntOnlyAmort::Finish() {
     TPeriodRecord& last = Records.back();
     const std::int64_t owed = ToRowCount(last.Balance);

@@ -47,4 +47,15 @@ void TschNoIntAmort::BuildPeriods() {
     });
 }
 
+void TschNoIntAmort::Recalc(const TRecordList* list) {
+    BeginRecalc(list);
+    SetFixedPrincipal();
+    RecalcRows([this](TPeriodRecord& prev, TPeriodRecord& cur, bool) {
+        // Points paid with the first payment are the only charge.
+        cur.Interest = cur.PeriodNumber == 1 ? FromRowCount(FirstPaymentCharges()) : 0.0;
+        cur.Payment = FromRowCount(ToRowCount(FixedPrincipal()) + ToRowCount(cur.Interest));
+        Settle(prev, cur);
+    });
+}
+
 }  // namespace qv

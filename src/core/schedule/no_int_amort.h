@@ -10,6 +10,7 @@ class TschNoIntAmort : public TschFixPrinAmort {
     void CreateOriginRow() override;
     void CreateFirstPeriod() override;
     void BuildPeriods() override;
+    void Recalc(const TRecordList* list) override;
 
   private:
     // Points paid with row 0 or row 1 are its interest and are added to its payment.

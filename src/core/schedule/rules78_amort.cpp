@@ -52,4 +52,9 @@ void TschRules78Amort::BuildPeriods() {
     });
 }
 
+void TschRules78Amort::Recalc(const TRecordList* list) {
+    BeginRecalc(list);
+    RaiseScheduleError(237);
+}
+
 }  // namespace qv

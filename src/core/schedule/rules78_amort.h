@@ -13,6 +13,8 @@ class TschRules78Amort : public TschFlexAmort {
     bool SetInputs(const TFlexScheduleInputs& inputs) override;
     void CreateFirstPeriod() override;
     void BuildPeriods() override;
+    // Error 237 after taking over the list: the digits allow no adjustments.
+    void Recalc(const TRecordList* list) override;
 
   private:
     // The share of the finance charge carried by period k.

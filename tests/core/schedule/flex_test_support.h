@@ -67,8 +67,9 @@ inline std::vector<std::string> InvariantFaults(const TschFlexAmort& s) {
         if (r.Date <= p.Date && !(n == 1 && r.Date == p.Date)) {
             fault(n, "date not after the previous row");
         }
-        if (Cents4(r.Balance) !=
-            Cents4(p.Balance) + Cents4(r.Interest) - Cents4(r.Payment) - Cents4(r.ExtraPayment)) {
+        // An advance is lent in its period and raises the balance.
+        if (Cents4(r.Balance) != Cents4(p.Balance) + Cents4(r.Interest) - Cents4(r.Payment) -
+                                     Cents4(r.ExtraPayment) + Cents4(r.Advance)) {
             fault(n, "balance");
         }
         if (Cents4(r.Principal) !=
