@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "finance/day_number.h"
+#include "finance/frequency_tables.h"
+#include "schedule/flex_schedule_factory.h"
+#include "schedule/schedule_codes.h"
+#include "schedule/ten_thousandths.h"
+
+namespace qv {
+namespace {
+
+// A varied schedule: method, payment period, compounding, basis, first payment date and a few
+// settings; 100,000 at 7.25 % from 15 March 2024 unless the case says otherwise.
+struct GoldenCase {
+    int method;
+    int period;
+    int compounding;
+    int basis;
+    int firstDay, firstMonth, firstYear;
+    int term;
+    int weekend;
+    int monthEnd;
+    int oddCalc, oddWhen;
+    bool optimize;
+    std::uint64_t checksum;
+    int rows;
+    std::int64_t totalInterest;
+};
+
+// FNV-1a over the bytes of every figure of every row and of the totals.
+class Fnv {
+  public:
+    template <typename T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        AddBytes(bytes, sizeof(T));
+    }
+    void Add(const std::string& text) {
+        AddBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        Add(text.size());
+    }
+    std::uint64_t Value() const { return hash_; }
+
+  private:
+    void AddBytes(const unsigned char* bytes, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) {
+            hash_ = (hash_ ^ bytes[k]) * 1099511628211ULL;
+        }
+    }
+    std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
+std::uint64_t Checksum(const TschFlexAmort& s) {
+    Fnv h;
+    for (const TPeriodRecord& r : s.RecordList()) {
+        h.Add(r.Date);
+        h.Add(r.YearNumber);
+        h.Add(r.PeriodNumber);
+        h.Add(r.PaymentCount);
+        h.Add(r.Label);
+        h.Add(r.Payment);
+        h.Add(r.CalcPayment);
+        h.Add(r.ExtraPayment);
+        h.Add(r.Principal);
+        h.Add(r.Interest);
+        h.Add(r.AccruedInterest);
+        h.Add(r.Balance);
+        h.Add(r.Days);
+        h.Add(r.Periods);
+        h.Add(r.Rate);
+        h.Add(r.AccrualRate);
+        h.Add(r.PeriodRate);
+        h.Add(r.DailyRate);
+        h.Add(r.RunningPayment);
+        h.Add(r.RunningExtra);
+        h.Add(r.RunningPrincipal);
+        h.Add(r.RunningInterest);
+        h.Add(r.RunningAccrued);
+    }
+    const TFlexScheduleResults& out = s.Results();
+    for (const Money m : {out.PointsAmount, out.OddInterest, out.FirstPeriodPayment,
+                          out.FinalBalance, out.LastAdjustment, out.LastPayment, out.TotalPayments,
+                          out.TotalInterest, s.Inputs().PeriodicPayment}) {
+        h.Add(m.TenThousandths());
+    }
+    h.Add(out.LastPaymentDate);
+    h.Add(out.LastYear);
+    return h.Value();
+}
+
+std::unique_ptr<TschFlexAmort> Build(const GoldenCase& c) {
+    TFlexScheduleInputs in;
+    in.Term = c.term;
+    in.OrigDate = DMYToDate(15, 3, 2024);
+    in.FirstPmtDate = DMYToDate(c.firstDay, c.firstMonth, c.firstYear);
+    in.LoanAmount = Money::FromReal(100000.0);
+    in.AnnualRate = 7.25;
+    in.AmortMethod = static_cast<std::uint8_t>(c.method);
+    in.PaymentPeriod = static_cast<std::uint8_t>(c.period);
+    in.CompoundingPeriod = static_cast<std::uint8_t>(c.compounding);
+    in.RateBasis = static_cast<std::uint8_t>(c.basis);
+    in.WeekendAdjust = static_cast<std::uint8_t>(c.weekend);
+    in.MonthEndAdjust = static_cast<std::uint8_t>(c.monthEnd);
+    in.OddInterestCalc = static_cast<std::uint8_t>(c.oddCalc);
+    in.OddInterestWhen = static_cast<std::uint8_t>(c.oddWhen);
+    in.OptimizePmts = c.optimize;
+    in.LastPeriodAdjust = kLastIncreasePayment;
+    auto s = CreateFlexSchedule(c.method);
+    s->SetInputs(in);
+    s->Calculate();
+    return s;
+}
+
+// Recorded from the schedule as it stood before its speed-ups; any change to a figure, a date
+// or a label of any row changes the checksum.
+constexpr GoldenCase kCases[] = {
+    // clang-format off
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 360, 0, 0, 0, 0, false, 0x38c6cdc90c2546f8ULL, 361, 1455800400},
+    {1, kPeriodMonthly, kPeriodSemiannually, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0xfa31d036d10cc970ULL, 121, 402153500},
+    {2, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x9863e67523655b96ULL, 121, 365522400},
+    {3, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x38681a4eb81e28b5ULL, 121, 725004000},
+    {4, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x55493a115d1758b7ULL, 121, 0},
+    {5, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x31383be16632628fULL, 121, 408812000},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 360, 0, 0, 0, 0, true, 0x38c6cdc90c2546f8ULL, 361, 1455800400},
+    {0, kPeriodDaily, kPeriodDaily, kBasisActual365, 16, 3, 2024, 14600, 0, 0, 0, 0, false, 0x68d2ee07bc7e2accULL, 14601, 2068860700},
+    {0, kPeriodDaily, kPeriodMonthly, kBasisActual360, 16, 3, 2024, 1000, 0, 0, 0, 0, false, 0x20c3cf8ac90aab07ULL, 1001, 103853900},
+    {0, kPeriodWeekly, kPeriodWeekly, kBasisOrdinary, 22, 3, 2024, 520, 0, 0, 0, 0, false, 0x51a900953c2fef68ULL, 521, 406585700},
+    {0, kPeriodBiWeekly, kPeriodMonthly, kBasisActual365, 29, 3, 2024, 260, 1, 0, 0, 0, false, 0x62a252825a5c21b9ULL, 261, 405293300},
+    {0, kPeriodTwiceMonthly, kPeriodTwiceMonthly, kBasisOrdinary, 1, 4, 2024, 240, 0, 0, 0, 0, false, 0x8f41972c7ebfaa59ULL, 241, 407370800},
+    {0, kPeriodEvery4Weeks, kPeriodEvery4Weeks, kBasisActualActual, 12, 4, 2024, 130, 0, 0, 0, 0, false, 0xc9efc8c581dc242aULL, 131, 406804000},
+    {0, kPeriodBiMonthly, kPeriodBiMonthly, kBasisOrdinary365, 15, 5, 2024, 60, 0, 0, 0, 0, false, 0x47032cbf7ea3d852ULL, 61, 405486900},
+    {0, kPeriodQuarterly, kPeriodQuarterly, kBasisOrdinary360, 15, 6, 2024, 40, 2, 0, 0, 0, false, 0xaab1090e1fa5532dULL, 41, 414575900},
+    {0, kPeriodSemiannually, kPeriodAnnually, kBasisOrdinary, 15, 9, 2024, 20, 0, 0, 0, 0, false, 0x555e522d60cc0e6aULL, 21, 415073800},
+    {0, kPeriodAnnually, kPeriodAnnually, kBasisActual365, 15, 3, 2025, 15, 3, 0, 0, 0, false, 0xde7c6cc34d7c079cULL, 16, 681290800},
+    {0, kPeriodMonthly, kCompoundContinuous, kBasisOrdinary, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0x339b3b77a00c109aULL, 181, 645381800},
+    {0, kPeriodMonthly, kCompoundContinuous, kBasisActual365, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0x66693b787a43c905ULL, 181, 654778400},
+    {0, kPeriodMonthly, kCompoundSimple, kBasisActual360, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0xeaa34f71d1df434bULL, 181, 663017700},
+    {0, kPeriodMonthly, kCompoundSimple, kBasisOrdinary, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0xba23cab7fada1335ULL, 181, 643158500},
+    {0, kPeriodMonthly, kPeriodDaily, kBasisActualActual, 15, 4, 2024, 360, 1, 0, 0, 0, false, 0x02a910bfeae364a5ULL, 361, 1524201900},
+    {0, kPeriodMonthly, kPeriodQuarterly, kBasisActual365, 15, 4, 2024, 360, 0, 0, 0, 0, false, 0xd0951f669628b407ULL, 361, 1511291000},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 1, 4, 2024, 360, 0, 0, 0, 0, false, 0xef9af74b2bf6b8f2ULL, 358, 1433168900},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual365, 30, 4, 2024, 360, 0, 1, 0, 0, false, 0xb1ae6fa781c903f5ULL, 361, 1524001800},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 1, 5, 2024, 360, 0, 0, 1, 1, false, 0x5f1e2b73288759a9ULL, 361, 1459219500},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual360, 1, 5, 2024, 360, 0, 0, 2, 2, false, 0xaadf9882cb8a9f09ULL, 361, 1553600300},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual365, 1, 5, 2024, 360, 0, 0, 3, 3, false, 0xa6aa977a6e890becULL, 361, 1527415100},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActualActual, 1, 5, 2024, 240, 0, 0, 4, 2, false, 0x91792f6e184df62fULL, 241, 918045800},
+    {1, kPeriodMonthly, kPeriodSemiannually, kBasisActual365, 1, 5, 2024, 240, 0, 0, 5, 3, true, 0x5978c92ae8cbd5a3ULL, 241, 884995400},
+    {3, kPeriodWeekly, kPeriodMonthly, kBasisActual365, 22, 3, 2024, 300, 0, 0, 0, 0, false, 0xdfd2fe9d35952f8bULL, 301, 416160000},
+    {5, kPeriodQuarterly, kPeriodQuarterly, kBasisOrdinary, 15, 6, 2024, 40, 0, 0, 0, 0, false, 0x17fc719cc5b8d208ULL, 41, 414576000},
+    // clang-format on
+};
+
+class FlexGolden : public testing::TestWithParam<GoldenCase> {};
+
+TEST_P(FlexGolden, EveryRowAndTotalIsUnchanged) {
+    const GoldenCase& c = GetParam();
+    const auto s = Build(c);
+    EXPECT_EQ(Checksum(*s), c.checksum);
+    EXPECT_EQ(static_cast<int>(s->RecordList().size()), c.rows);
+    EXPECT_EQ(s->Results().TotalInterest.TenThousandths(), c.totalInterest);
+}
+
+INSTANTIATE_TEST_SUITE_P(VariedSchedules, FlexGolden, testing::ValuesIn(kCases));
+
+// A few rows in clear, so that a changed checksum can be told apart at a glance.
+struct SpotRow {
+    int caseIndex;
+    int row;
+    int day, month, year;
+    const char* label;
+    std::int64_t interest;
+    std::int64_t principal;
+    std::int64_t balance;
+};
+
+constexpr SpotRow kSpotRows[] = {
+    {0, 1, 15, 4, 2024, "1/01", 6041700, 780100, 999219900},
+    {0, 360, 15, 3, 2054, "360/30", 40700, 6733500, 0},
+    {7, 365, 15, 3, 2025, "365/01", 197800, 12400, 995620600},
+    {7, 14600, 5, 3, 2064, "14600/40", 0, 150900, 0},
+    {11, 3, 1, 5, 2024, "3/01", 3003600, 2860400, 991444600},
+    {24, 10, 31, 1, 2025, "10/01", 6120300, 634200, 993253800},
+    {25, 0, 15, 3, 2024, "Init/1", 3419100, 0, 1000000000},
+    {25, 1, 1, 5, 2024, "1/01", 6041700, 780100, 999219900},
+    {27, 1, 1, 5, 2024, "1/01", 5978800, 798500, 1002578200},
+};
+
+TEST(FlexGoldenRows, SpotRowsKeepTheirDateLabelAndFigures) {
+    for (const SpotRow& spot : kSpotRows) {
+        const auto s = Build(kCases[spot.caseIndex]);
+        const TPeriodRecord& r = s->RecordList().at(static_cast<std::size_t>(spot.row));
+        int day = 0;
+        int month = 0;
+        int year = 0;
+        DateToDMY(r.Date, day, month, year);
+        SCOPED_TRACE(testing::Message() << "case " << spot.caseIndex << " row " << spot.row);
+        EXPECT_EQ(day, spot.day);
+        EXPECT_EQ(month, spot.month);
+        EXPECT_EQ(year, spot.year);
+        EXPECT_EQ(r.Label, spot.label);
+        EXPECT_EQ(ToTenThousandths(r.Interest), spot.interest);
+        EXPECT_EQ(ToTenThousandths(r.Principal), spot.principal);
+        EXPECT_EQ(ToTenThousandths(r.Balance), spot.balance);
+    }
+}
+
+}  // namespace
+}  // namespace qv
