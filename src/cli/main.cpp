@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "amort_command.h"
+#include "apr_command.h"
 #include "cashflow_command.h"
 #include "command_report.h"
 #include "loan_command.h"
@@ -26,6 +27,8 @@ constexpr Subcommand kSubcommands[] = {
      }},
     {"amort", [](const std::vector<std::string>& args, std::ostream& out,
                  std::ostream& err) { return qv::RunAmortCommand(args, std::cin, out, err); }},
+    {"apr", [](const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) { return qv::RunAprCommand(args, std::cin, out, err); }},
 };
 
 int PrintUsage(std::ostream& err) {
