@@ -2,6 +2,8 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# Lets ccache, when installed, reuse objects between clones in other folders.
+export CCACHE_BASEDIR := $(CURDIR)
 
 .PHONY: run test build configure bootstrap bench clean
 
