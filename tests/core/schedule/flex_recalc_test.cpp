@@ -90,6 +90,49 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(kBasisOrdinary, kBasisActual365, kBasisActualActual),
                      testing::Values(kPointsWithOrigination, kPointsWithFirst, kPointsAmortized)));
 
+// Loan-level events a schedule is calculated with; its unedited rows recalculate unchanged.
+struct TEventCase {
+    const char* Name;
+    int Method;
+    int IntOnlyPeriods;
+    int BalloonPeriod;
+    int Accel;
+    int USRule;
+};
+
+class FlexRecalcEvents : public testing::TestWithParam<TEventCase> {};
+
+TEST_P(FlexRecalcEvents, UneditedRowsRecalculateUnchanged) {
+    const TEventCase& c = GetParam();
+    TFlexScheduleInputs in = MonthlyLoan(80000.0, 6.75, 120, DMYToDate(20, 3, 2026), kFirst);
+    in.AmortMethod = static_cast<std::uint8_t>(c.Method);
+    in.IntOnlyPeriods = c.IntOnlyPeriods;
+    in.BalloonPeriod = c.BalloonPeriod;
+    if (c.BalloonPeriod > 0) {
+        // The balloon is what this payment leaves at its period.
+        in.PeriodicPayment = Money::FromReal(700.0);
+    }
+    in.AccelMethod = static_cast<std::uint8_t>(c.Accel);
+    in.USRule = static_cast<std::uint8_t>(c.USRule);
+    in.ShortInterestPaid = kShortReduceFirst;
+    auto s = Calculated(in);
+    const TRows rows = s->RecordList();
+    const TFlexScheduleResults out = s->Results();
+    TRows edited = rows;
+    s->Recalc(&edited);
+    ExpectSameSchedule(*s, rows, out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoanEvents, FlexRecalcEvents,
+    testing::Values(TEventCase{"InterestOnlyFirst", kAmortNormal, 12, 0, kAccelNone, 0},
+                    TEventCase{"FixedPrincipalInterestOnly", kAmortFixedPrincipal, 6, 0, kAccelNone,
+                               0},
+                    TEventCase{"Balloon", kAmortNormal, 0, 60, kAccelNone, 0},
+                    TEventCase{"HalfMonthly", kAmortNormal, 0, 0, kAccelHalfMonthly, 0},
+                    TEventCase{"UsRule", kAmortNormal, 0, 0, kAccelNone, 1}),
+    [](const testing::TestParamInfo<TEventCase>& info) { return info.param.Name; });
+
 TEST(FlexRecalc, RowsAppendedToAShortenedListFollowTheCalendarOfTheFirstPayment) {
     // Month-end stepping and loan years cross several anniversaries in the appended rows.
     TFlexScheduleInputs in =
