@@ -1,6 +1,8 @@
 #include "finance/date_math.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstddef>
 #include <cstdlib>
 
 #include "finance/frequency_tables.h"
@@ -403,12 +405,23 @@ long double TcalcDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int cod
 }
 
 std::string TcalcDateMath::PeriodLabel(int period, int year) {
-    std::string label = std::to_string(period) + "/";
+    // Digits written in place: every row takes a label, and std::to_string with concatenation
+    // dominated the time spent on it.
+    char periodText[16];
+    char yearText[16];
+    char* const periodEnd = std::to_chars(periodText, periodText + 16, period).ptr;
+    char* const yearEnd = std::to_chars(yearText, yearText + 16, year).ptr;
+    std::string label(periodText, static_cast<std::size_t>(periodEnd - periodText));
+    label += '/';
     if (year >= 0 && year < 10) {
-        label += "0";
+        label += '0';
     }
-    label += std::to_string(year);
-    return label.substr(0, 8);
+    label.append(yearText, static_cast<std::size_t>(yearEnd - yearText));
+    constexpr std::size_t kLongestLabel = 8;
+    if (label.size() > kLongestLabel) {
+        label.resize(kLongestLabel);
+    }
+    return label;
 }
 
 }  // namespace qv

@@ -111,13 +111,14 @@ void DateToDMY(TDayNumber date, int& day, int& month, int& year) {
         day = month = year = 0;
         return;
     }
-    // Inverse of DaysFromCivil.
-    const std::int64_t z = date + kCivilOfDayZero;
-    const std::int64_t era = z / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
+    // Inverse of DaysFromCivil. A valid date makes every term positive and small, and unsigned
+    // 32-bit division by a constant is the cheapest form of the same quotients.
+    const auto z = static_cast<std::uint32_t>(date + kCivilOfDayZero);
+    const std::uint32_t era = z / 146097;
+    const std::uint32_t doe = z - era * 146097;
+    const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::uint32_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::uint32_t mp = (5 * doy + 2) / 153;
     day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
@@ -131,6 +132,10 @@ int DayOfWeek(TDayNumber date) {
 }
 
 TDayNumber AddDMY(TDayNumber date, int days, int months, int years) {
+    if (months == 0 && years == 0) {
+        // Equals the general path: the part of the day cut to 28 is added back with the days.
+        return IsValidDate(date) ? CheckedSum(date, days) : kNoDate;
+    }
     int day = 0;
     int month = 0;
     int year = 0;

@@ -28,6 +28,10 @@ long double TequPower::Power(long double a, long double x) {
     if (x == 0.0L && a > 0.0L) {
         return 0.0L;
     }
+    if (a == 1.0L) {
+        // One period, as every regular schedule row: what IntPower(1, x) gives.
+        return x;
+    }
     if (std::trunc(a) == a && std::fabs(a) <= 2147483647.0L) {
         return IntPower(static_cast<long long>(a), x);
     }

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "finance/date_math.h"
+#include "finance/day_number.h"
+#include "finance/power.h"
+
+namespace qv {
+namespace {
+
+// Each fast path must give exactly what the general path it skips gives.
+
+TEST(FastPaths, PowerOverOnePeriodEqualsRepeatedSquaring) {
+    for (const long double x : {1.0L, 1.00541666666666667L, 1.0002L, 0.5L, 2.0L, -3.25L, 1e-300L,
+                                1e300L, -0.0L, 1.0L + 1e-18L, 123456.789L}) {
+        EXPECT_EQ(TequPower::Power(1.0L, x), TequPower::IntPower(1, x)) << static_cast<double>(x);
+    }
+}
+
+// Months plus twelve less a year is the same shift, taken through the general path.
+TEST(FastPaths, AddingDaysOnlyEqualsTheGeneralPath) {
+    const TDayNumber last = DMYToDate(31, 12, kMaxYear);
+    const TDayNumber dates[] = {kNoDate,
+                                0,
+                                1,
+                                DMYToDate(28, 2, 2024),
+                                DMYToDate(29, 2, 2024),
+                                DMYToDate(30, 1, 2025),
+                                DMYToDate(31, 1, 2025),
+                                DMYToDate(31, 12, 2079),
+                                DMYToDate(1, 1, 2000),
+                                last - 1,
+                                last,
+                                last + 1};
+    for (const TDayNumber date : dates) {
+        for (const int days :
+             {INT_MIN, -1000000, -400, -31, -1, 0, 1, 3, 7, 14, 28, 366, 1000000, INT_MAX}) {
+            EXPECT_EQ(AddDMY(date, days, 0, 0), AddDMY(date, days, 12, -1))
+                << date << " + " << days;
+        }
+    }
+}
+
+// The era formula in signed 64-bit arithmetic, as the calendar split dates before.
+void ReferenceDateToDMY(TDayNumber date, int& day, int& month, int& year) {
+    const std::int64_t z = date + 584328;
+    const std::int64_t era = z / 146097;
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+TEST(FastPaths, UnsignedDateSplitEqualsTheSignedFormulaOnEveryDay) {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    ReferenceDateToDMY(0, day, month, year);
+    ASSERT_EQ(year * 10000 + month * 100 + day, 16000101);
+    const TDayNumber last = DMYToDate(31, 12, kMaxYear);
+    int mismatches = 0;
+    for (TDayNumber date = 0; date <= last; ++date) {
+        int d = 0;
+        int m = 0;
+        int y = 0;
+        DateToDMY(date, d, m, y);
+        ReferenceDateToDMY(date, day, month, year);
+        mismatches += d != day || m != month || y != year ? 1 : 0;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The label as it was built by string concatenation.
+std::string ReferenceLabel(int period, int year) {
+    std::string label = std::to_string(period) + "/";
+    if (year >= 0 && year < 10) {
+        label += "0";
+    }
+    label += std::to_string(year);
+    return label.substr(0, 8);
+}
+
+TEST(FastPaths, PeriodLabelEqualsConcatenation) {
+    for (const int period :
+         {0, 1, 9, 10, 12, 99, 360, 14600, 32767, 123456789, -1, INT_MIN, INT_MAX}) {
+        for (const int year : {0, 1, 9, 10, 30, 99, 100, 32767, -1, -10, INT_MIN, INT_MAX}) {
+            EXPECT_EQ(TcalcDateMath::PeriodLabel(period, year), ReferenceLabel(period, year))
+                << period << "/" << year;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
