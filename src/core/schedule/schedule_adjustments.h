@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
+#include "finance/day_number.h"
 #include "schedule/period_record.h"
 
 namespace qv {
@@ -23,5 +26,34 @@ enum TPeriodField : int {
 // is reversed; nothing is written then.
 void WritePeriods(std::vector<TPeriodRecord>& rows, TPeriodField field, int first, int last,
                   double value, double growthPercent = 0.0, int paymentsPerYear = 12);
+
+// The adjustments grids: regular payments, extra payments, periodic rates and accrual rates.
+enum TAdjustKind : int {
+    kAdjustPayments = 0,
+    kAdjustExtraPayments = 1,
+    kAdjustRates = 2,
+    kAdjustAccrualRates = 3,
+};
+
+// A row of an adjustments grid, in record order: the record it shows, and its date and value
+// as edited.
+struct TShownRow {
+    std::size_t Index = 0;
+    TDayNumber Date = kNoDate;
+    double Value = 0.0;
+};
+
+// The records "Annual Adjust" shows: one a year, those whose index is the selected period's
+// modulo the payments per year.
+std::vector<std::size_t> AnnualRowIndexes(std::size_t rowCount, int selectedPeriod,
+                                          int paymentsPerYear);
+
+// Writes a grid back into the records: each shown row's date and value; in "Annual Adjust" a
+// changed payment, rate or accrual rate also carries on to the records up to the next shown
+// row (an extra payment stays once a year); a payment written changed is fixed. Payment grids
+// in "Periodic Adjust" must keep their dates in order: the date sequence error is returned and
+// nothing is written. Returns "" when written.
+std::string WriteAdjustments(std::vector<TPeriodRecord>& rows, TAdjustKind kind, bool annual,
+                             const std::vector<TShownRow>& shown);
 
 }  // namespace qv
