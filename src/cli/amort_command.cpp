@@ -6,10 +6,10 @@
 #include <functional>
 #include <istream>
 #include <ostream>
-#include "amort_adjustments.h"
 
 #include <nlohmann/json.hpp>
 
+#include "apr_command.h"
 #include "command_arguments.h"
 #include "command_report.h"
 #include "json_input.h"
@@ -21,7 +21,7 @@ namespace qv {
 namespace {
 
 const char kUsage[] =
-    "usage: quorvant-cli amort --in FILE|- [--json|--csv]\n"
+    "usage: quorvant-cli amort --in FILE|- [--json [--apr]|--csv]\n"
     "  input: one JSON object keyed by the schedule's inputs: Term, OrigDate, LoanAmount,\n"
     "         PeriodicPayment, AnnualRate, FirstPmtDate, BalloonPeriod, BalloonAmount,\n"
     "         IntOnlyPeriods, PointsPercent, PaymentPeriod, CompoundingPeriod, AmortMethod,\n"
@@ -29,14 +29,7 @@ const char kUsage[] =
     "         OddInterestCalc, OddInterestWhen, PointsPaid, ShortInterestCalc,\n"
     "         ShortInterestPaid, TwiceMonthlyDays, USRule, ForcePmtCalc, OptimizePmts,\n"
     "         RecalcAfterZero; dates YYYY-MM-DD, settings as their codes, a zero figure is\n"
-    "         the unknown; OrigDate and FirstPmtDate are needed\n"
-    "  \"adjustments\": [{\"period\": n, \"payment\"|\"extra\"|\"advance\"|\"rate\"|\"fee\": "
-    "value}]\n"
-    "         recalculates the schedule: a payment, extra payment or advance in period n,\n"
-    "         the annual rate in force from period n on, or a one-time fee (only totalled)";
-
-// The edits recalculated after the schedule is built.
-const char kAdjustmentsKey[] = "adjustments";
+    "         the unknown; OrigDate and FirstPmtDate are needed";
 
 // Money inputs beyond this are refused before they reach the engine.
 constexpr double kLargestAmount = 1e12;
@@ -178,9 +171,6 @@ TInputs ParseInputs(const Json& request) {
     TInputs in = DefaultInputs();
     const auto& keys = InputKeys();
     for (const auto& [name, value] : request.items()) {
-        if (name == kAdjustmentsKey) {
-            continue;
-        }
         const auto key = std::find_if(keys.begin(), keys.end(),
                                       [&](const TInputKey& k) { return name == k.Name; });
         if (key == keys.end()) {
@@ -308,12 +298,15 @@ void WriteTable(const TschFlexAmort& s, std::ostream& out) {
 int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                     std::ostream& err) {
     return RunReported(args, kUsage, out, err, [&] {
-        const CommandArguments arguments(args, {"--in"}, {"--json", "--csv"});
+        const CommandArguments arguments(args, {"--in"}, {"--json", "--csv", "--apr"});
         if (!arguments.Positionals().empty()) {
             throw UsageError("unexpected argument \"" + arguments.Positionals()[0] + "\"");
         }
         if (arguments.HasFlag("--json") && arguments.HasFlag("--csv")) {
             throw UsageError("--json and --csv cannot be used together");
+        }
+        if (arguments.HasFlag("--apr") && !arguments.HasFlag("--json")) {
+            throw UsageError("--apr needs --json");
         }
         const auto source = arguments.Value("--in");
         if (!source) {
@@ -329,10 +322,6 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
         const auto schedule = CreateFlexSchedule(inputs.AmortMethod);
         schedule->SetInputs(inputs);
         schedule->Calculate();
-        Money fees;
-        if (request.contains(kAdjustmentsKey)) {
-            fees = ApplyAdjustments(request[kAdjustmentsKey], *schedule);
-        }
         if (arguments.HasFlag("--json")) {
             Json inputsJson = Json::object();
             for (const TInputKey& key : InputKeys()) {
@@ -342,13 +331,14 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
             for (const TPeriodRecord& row : schedule->RecordList()) {
                 rows.push_back(RowJson(row));
             }
-            Json results = ResultsJson(*schedule);
-            results["OneTimeFees"] = fees.ToDouble();
-            WriteJson({{"solved", SolvedName(schedule->Results().Unknown)},
-                       {"inputs", inputsJson},
-                       {"results", results},
-                       {"rows", rows}},
-                      out);
+            Json result = {{"solved", SolvedName(schedule->Results().Unknown)},
+                           {"inputs", inputsJson},
+                           {"results", ResultsJson(*schedule)},
+                           {"rows", rows}};
+            if (arguments.HasFlag("--apr")) {
+                result["apr"] = ScheduleAprJson(*schedule, Money{});
+            }
+            WriteJson(result, out);
         } else if (arguments.HasFlag("--csv")) {
             WriteCsv(*schedule, out);
         } else {

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "apr/actuarial_apr.h"
+#include "apr/apr_detail.h"
+#include "apr/apr_disclosure.h"
+#include "apr/schedule_apr.h"
 #include "command_arguments.h"
 #include "command_report.h"
 #include "finance/date_math.h"
@@ -105,6 +108,44 @@ AprRequest ParseRequest(const Json& input) {
 }
 
 }  // namespace
+
+Json ScheduleAprJson(const TschFlexAmort& schedule, Money oneTimeFees) {
+    const long double apr = ComputeAPR(schedule, oneTimeFees).Percent;
+    const TAprDetail d = BuildAprDetail(schedule, oneTimeFees, apr);
+    const TAprDisclosureFigures box = BuildDisclosureFigures(schedule, oneTimeFees, apr);
+    return {{"APR", static_cast<double>(RoundDecimalText(4, apr))},
+            {"AmountOfLoan", d.AmountOfLoan},
+            {"TotalOfPayments", d.TotalOfPayments},
+            {"TotalOneTimeFees", d.TotalOneTimeFees},
+            {"OriginationDate", FormatDate(d.OriginationDate)},
+            {"Points", d.Points},
+            {"FirstPaymentDate", FormatDate(d.FirstPaymentDate)},
+            {"NetAmountFinanced", d.NetAmountFinanced},
+            {"DaysToFirstPayment", d.DaysToFirstPayment},
+            {"OddDaysInterest", d.OddDaysInterest},
+            {"OddDaysToFirstPeriod", d.OddDaysToFirstPeriod},
+            {"TotalFinanceCharge", d.TotalFinanceCharge},
+            {"UnitPeriodsToFirst", d.UnitPeriodsToFirst},
+            {"FirstPaymentAmount", d.FirstPaymentAmount},
+            {"FractionalPeriod", d.FractionalPeriod},
+            {"RegularPaymentAmount", d.RegularPaymentAmount},
+            {"LastPaymentDate", FormatDate(d.LastPaymentDate)},
+            {"LastPaymentAmount", d.LastPaymentAmount},
+            {"DaysToMaturity", d.DaysToMaturity},
+            {"BalloonPaymentInterest", d.BalloonPaymentInterest},
+            {"PaymentsPerYear", d.PaymentsPerYear},
+            {"BalloonPaymentPrincipal", d.BalloonPaymentPrincipal},
+            {"NumberOfRegularPeriods", d.NumberOfRegularPeriods},
+            {"BalloonPaymentTotal", d.BalloonPaymentTotal},
+            {"BalloonAtPaymentNumber", d.BalloonAtPaymentNumber},
+            {"QuotedNominalRate", d.QuotedNominalRate},
+            {"DisclosedRate", static_cast<double>(RoundDecimalText(4, d.DisclosedRate))},
+            {"Disclosure",
+             {{"AnnualPercentageRate", static_cast<double>(RoundDecimalText(4, apr))},
+              {"FinanceCharge", box.FinanceCharge.ToDouble()},
+              {"AmountFinanced", box.AmountFinanced.ToDouble()},
+              {"TotalOfPayments", box.TotalOfPayments.ToDouble()}}}};
+}
 
 int RunAprCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err) {

@@ -181,6 +181,77 @@ TEST_F(AprCliTest, RefusesBadInputAndReportsUnsolvableFlows) {
     EXPECT_EQ(run.Json()["error"], "Sorry, can't derive IRR.");
 }
 
+// The same loans as schedules: the payment given, the rate solved, no odd-days interest.
+TEST_F(AprCliTest, AmortDisclosesTheAppendixJAprOfTheSameLoans) {
+    struct Loan {
+        const char* name;
+        Json input;
+        double publishedApr;
+    };
+    const Loan loans[] = {
+        {"c1i",
+         {{"Term", 24},
+          {"LoanAmount", 5000},
+          {"PeriodicPayment", 230},
+          {"OrigDate", "1978-01-10"},
+          {"FirstPmtDate", "1978-02-10"}},
+         9.69},
+        {"c1ii",
+         {{"Term", 36},
+          {"LoanAmount", 6000},
+          {"PeriodicPayment", 200},
+          {"OrigDate", "1978-02-10"},
+          {"FirstPmtDate", "1978-04-01"}},
+         11.82},
+        {"c5i",
+         {{"Term", 1},
+          {"LoanAmount", 1000},
+          {"PeriodicPayment", 1080},
+          {"PaymentPeriod", 1},
+          {"CompoundingPeriod", 1},
+          {"OrigDate", "1978-01-03"},
+          {"FirstPmtDate", "1978-09-15"}},
+         11.45},
+        {"c5ii",
+         {{"Term", 1},
+          {"LoanAmount", 1000},
+          {"PeriodicPayment", 1044},
+          {"OrigDate", "1978-01-15"},
+          {"FirstPmtDate", "1978-07-15"}},
+         8.80},
+    };
+    for (const Loan& loan : loans) {
+        SCOPED_TRACE(loan.name);
+        Json input = loan.input;
+        input["OddInterestWhen"] = 0;
+        input["LastPeriodAdjust"] = 0;
+        const CliRun run = Run("amort", input, {"--json", "--apr"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Json result = run.Json();
+        EXPECT_EQ(result["solved"], "AnnualRate");
+        EXPECT_DOUBLE_EQ(TwoDecimals(result["apr"]["APR"].get<double>()), loan.publishedApr);
+        const Json& box = result["apr"]["Disclosure"];
+        EXPECT_NEAR(box["TotalOfPayments"].get<double>(),
+                    box["AmountFinanced"].get<double>() + box["FinanceCharge"].get<double>(), 1e-9);
+        EXPECT_DOUBLE_EQ(result["apr"]["NetAmountFinanced"].get<double>(),
+                         loan.input["LoanAmount"].get<double>());
+    }
+}
+
+TEST_F(AprCliTest, AmortAprNeedsJsonAndGivesEveryDetailFigure) {
+    const Json loan = {{"Term", 12},
+                       {"LoanAmount", 1000},
+                       {"AnnualRate", 12},
+                       {"OrigDate", "2026-03-01"},
+                       {"FirstPmtDate", "2026-04-01"}};
+    EXPECT_EQ(Run("amort", loan, {"--apr"}).exitCode, 2);
+    const CliRun run = Run("amort", loan, {"--json", "--apr"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Json()["apr"].size(), 28u);
+    EXPECT_DOUBLE_EQ(TwoDecimals(run.Json()["apr"]["APR"].get<double>()), 12.00);
+    EXPECT_EQ(run.Json()["apr"]["PaymentsPerYear"], 12);
+}
+
 TEST_F(AprCliTest, TextOutputNamesTheRate) {
     const CliRun run = Run("apr", kExamples[0].Input(), {});
     ASSERT_EQ(run.exitCode, 0) << run.err;
