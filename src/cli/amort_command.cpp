@@ -6,6 +6,7 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+#include "amort_adjustments.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +30,14 @@ const char kUsage[] =
     "         OddInterestCalc, OddInterestWhen, PointsPaid, ShortInterestCalc,\n"
     "         ShortInterestPaid, TwiceMonthlyDays, USRule, ForcePmtCalc, OptimizePmts,\n"
     "         RecalcAfterZero; dates YYYY-MM-DD, settings as their codes, a zero figure is\n"
-    "         the unknown; OrigDate and FirstPmtDate are needed";
+    "         the unknown; OrigDate and FirstPmtDate are needed\n"
+    "  \"adjustments\": [{\"period\": n, \"payment\"|\"extra\"|\"advance\"|\"rate\"|\"fee\": "
+    "value}]\n"
+    "         recalculates the schedule: a payment, extra payment or advance in period n,\n"
+    "         the annual rate in force from period n on, or a one-time fee (only totalled)";
+
+// The edits recalculated after the schedule is built.
+const char kAdjustmentsKey[] = "adjustments";
 
 // Money inputs beyond this are refused before they reach the engine.
 constexpr double kLargestAmount = 1e12;
@@ -171,6 +179,9 @@ TInputs ParseInputs(const Json& request) {
     TInputs in = DefaultInputs();
     const auto& keys = InputKeys();
     for (const auto& [name, value] : request.items()) {
+        if (name == kAdjustmentsKey) {
+            continue;
+        }
         const auto key = std::find_if(keys.begin(), keys.end(),
                                       [&](const TInputKey& k) { return name == k.Name; });
         if (key == keys.end()) {
@@ -322,6 +333,10 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
         const auto schedule = CreateFlexSchedule(inputs.AmortMethod);
         schedule->SetInputs(inputs);
         schedule->Calculate();
+        Money fees;
+        if (request.contains(kAdjustmentsKey)) {
+            fees = ApplyAdjustments(request[kAdjustmentsKey], *schedule);
+        }
         if (arguments.HasFlag("--json")) {
             Json inputsJson = Json::object();
             for (const TInputKey& key : InputKeys()) {
@@ -331,12 +346,14 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
             for (const TPeriodRecord& row : schedule->RecordList()) {
                 rows.push_back(RowJson(row));
             }
+            Json results = ResultsJson(*schedule);
+            results["OneTimeFees"] = fees.ToDouble();
             Json result = {{"solved", SolvedName(schedule->Results().Unknown)},
                            {"inputs", inputsJson},
-                           {"results", ResultsJson(*schedule)},
+                           {"results", results},
                            {"rows", rows}};
             if (arguments.HasFlag("--apr")) {
-                result["apr"] = ScheduleAprJson(*schedule, Money{});
+                result["apr"] = ScheduleAprJson(*schedule, fees);
             }
             WriteJson(result, out);
         } else if (arguments.HasFlag("--csv")) {
