@@ -250,6 +250,15 @@ TEST_F(AprCliTest, AmortAprNeedsJsonAndGivesEveryDetailFigure) {
     EXPECT_EQ(run.Json()["apr"].size(), 28u);
     EXPECT_DOUBLE_EQ(TwoDecimals(run.Json()["apr"]["APR"].get<double>()), 12.00);
     EXPECT_EQ(run.Json()["apr"]["PaymentsPerYear"], 12);
+
+    // One-time fees come off the amount financed.
+    Json withFee = loan;
+    withFee["adjustments"] = Json::array({{{"period", 1}, {"fee", 25}}});
+    const CliRun fee = Run("amort", withFee, {"--json", "--apr"});
+    ASSERT_EQ(fee.exitCode, 0) << fee.err;
+    EXPECT_DOUBLE_EQ(fee.Json()["apr"]["TotalOneTimeFees"].get<double>(), 25.0);
+    EXPECT_DOUBLE_EQ(fee.Json()["apr"]["Disclosure"]["AmountFinanced"].get<double>(), 975.0);
+    EXPECT_GT(fee.Json()["apr"]["APR"].get<double>(), 16.0);
 }
 
 TEST_F(AprCliTest, TextOutputNamesTheRate) {
