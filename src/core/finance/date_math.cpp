@@ -1,7 +1,6 @@
 #include "finance/date_math.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdlib>
 
@@ -116,12 +115,30 @@ TDayNumber UnshiftedHalfMonthDate(TDayNumber date, int weekend) {
     return date;
 }
 
+// Writes n in decimal just before `end` and returns where the text starts.
+char* DigitsBefore(char* end, int n) {
+    // The magnitude as unsigned so that the most negative int has one.
+    unsigned magnitude = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    do {
+        *--end = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) {
+        *--end = '-';
+    }
+    return end;
+}
+
 }  // namespace
 
 void TcalcDateMath::Anchor(TDayNumber firstPaymentDate) {
     const Dmy dmy = Split(firstPaymentDate);
     dayToKeep_ = dmy.day;
-    lastMonth_ = dmy.month;
+    SetLastMonth(dmy.month);
+}
+
+int TcalcDateMath::LastMonth() const {
+    return lastStepped_ == kNoDate ? lastMonth_ : Split(lastStepped_).month;
 }
 
 TDayNumber TcalcDateMath::AdjustForWeekend(TDayNumber date, int weekend) {
@@ -163,15 +180,16 @@ TDayNumber TcalcDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend
         // of the target month, so that every month has exactly one payment date even when
         // the kept day is the 29th to 31st.
         const Dmy dmy = Split(prev);
+        const int lastMonth = LastMonth();
         int month = dmy.month;
         int year = dmy.year;
-        if (lastMonth_ == dmy.month % 12 + 1) {
+        if (lastMonth == dmy.month % 12 + 1) {
             // Moved back into the preceding month.
-            month = lastMonth_;
+            month = lastMonth;
             year += dmy.month == 12 ? 1 : 0;
-        } else if (dmy.month == lastMonth_ % 12 + 1) {
+        } else if (dmy.month == lastMonth % 12 + 1) {
             // Moved forward into the following month.
-            month = lastMonth_;
+            month = lastMonth;
             year -= dmy.month == 1 ? 1 : 0;
         }
         const int keep = dayToKeep_ >= 1 && dayToKeep_ <= 31 ? dayToKeep_ : dmy.day;
@@ -207,7 +225,7 @@ TDayNumber TcalcDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend
     if (stepped == kNoDate) {
         return kNoDate;
     }
-    lastMonth_ = Split(stepped).month;
+    lastStepped_ = stepped;
     return shifted ? AdjustForWeekend(stepped, weekend) : stepped;
 }
 
@@ -405,23 +423,18 @@ long double TcalcDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int cod
 }
 
 std::string TcalcDateMath::PeriodLabel(int period, int year) {
-    // Digits written in place: every row takes a label, and std::to_string with concatenation
-    // dominated the time spent on it.
-    char periodText[16];
-    char yearText[16];
-    char* const periodEnd = std::to_chars(periodText, periodText + 16, period).ptr;
-    char* const yearEnd = std::to_chars(yearText, yearText + 16, year).ptr;
-    std::string label(periodText, static_cast<std::size_t>(periodEnd - periodText));
-    label += '/';
+    // Written backwards into one buffer: every row takes a label, and building it by string
+    // concatenation took a good part of each row.
+    char text[32];
+    char* const end = text + sizeof text;
+    char* start = DigitsBefore(end, year);
     if (year >= 0 && year < 10) {
-        label += '0';
+        *--start = '0';
     }
-    label.append(yearText, static_cast<std::size_t>(yearEnd - yearText));
-    constexpr std::size_t kLongestLabel = 8;
-    if (label.size() > kLongestLabel) {
-        label.resize(kLongestLabel);
-    }
-    return label;
+    *--start = '/';
+    start = DigitsBefore(start, period);
+    constexpr std::ptrdiff_t kLongestLabel = 8;
+    return std::string(start, static_cast<std::size_t>(std::min(end - start, kLongestLabel)));
 }
 
 }  // namespace qv

@@ -44,9 +44,12 @@ class TcalcDateMath {
     // of the last date NextPaymentDate produced before any weekend shift. A schedule sets
     // both from its first payment date with Anchor before stepping.
     int DayToKeep() const { return dayToKeep_; }
-    int LastMonth() const { return lastMonth_; }
+    int LastMonth() const;
     void SetDayToKeep(int day) { dayToKeep_ = day; }
-    void SetLastMonth(int month) { lastMonth_ = month; }
+    void SetLastMonth(int month) {
+        lastMonth_ = month;
+        lastStepped_ = kNoDate;
+    }
     void Anchor(TDayNumber firstPaymentDate);
 
     // Results of the last OddPeriods call.
@@ -75,6 +78,9 @@ class TcalcDateMath {
   private:
     int dayToKeep_ = 1;
     int lastMonth_ = 0;
+    // The last unshifted date stepped to; its month, split only when asked for, is LastMonth.
+    // Most schedules never ask, and splitting every date cost a good part of each step.
+    TDayNumber lastStepped_ = kNoDate;
     int totalDays_ = 0;
     int daysBeforeFirstPeriod_ = 0;
     int oddDays_ = 0;

@@ -76,6 +76,28 @@ TEST(FastPaths, UnsignedDateSplitEqualsTheSignedFormulaOnEveryDay) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// The month of the last step is split from the stepped date only when asked for; it must be
+// the month that splitting every stepped date gave.
+TEST(FastPaths, LastMonthIsTheMonthOfTheLastUnshiftedStep) {
+    for (const int code : {kPeriodDaily, kPeriodWeekly, kPeriodTwiceMonthly, kPeriodMonthly,
+                           kPeriodQuarterly, kPeriodAnnually}) {
+        TcalcDateMath math;
+        TDayNumber date = DMYToDate(31, 1, 2024);
+        math.Anchor(date);
+        EXPECT_EQ(math.LastMonth(), 1);
+        for (int step = 0; step < 40; ++step) {
+            date = math.NextPaymentDate(code, date, kWeekendNoAdjustment, kPairFirstAnd15th);
+            int day = 0;
+            int month = 0;
+            int year = 0;
+            DateToDMY(date, day, month, year);
+            EXPECT_EQ(math.LastMonth(), month) << code << " step " << step;
+        }
+        math.SetLastMonth(7);
+        EXPECT_EQ(math.LastMonth(), 7);
+    }
+}
+
 // The label as it was built by string concatenation.
 std::string ReferenceLabel(int period, int year) {
     std::string label = std::to_string(period) + "/";
