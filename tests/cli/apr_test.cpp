@@ -259,6 +259,19 @@ TEST_F(AprCliTest, AmortAprNeedsJsonAndGivesEveryDetailFigure) {
     EXPECT_DOUBLE_EQ(fee.Json()["apr"]["TotalOneTimeFees"].get<double>(), 25.0);
     EXPECT_DOUBLE_EQ(fee.Json()["apr"]["Disclosure"]["AmountFinanced"].get<double>(), 975.0);
     EXPECT_GT(fee.Json()["apr"]["APR"].get<double>(), 16.0);
+
+    // A later advance is lent too: it joins the amount financed, and the APR stays the rate
+    // the schedule charges on it.
+    Json advanced = loan;
+    advanced["adjustments"] = Json::array({{{"period", 3}, {"advance", 500}}});
+    const CliRun more = Run("amort", advanced, {"--json", "--apr"});
+    ASSERT_EQ(more.exitCode, 0) << more.err;
+    const Json result = more.Json();
+    const Json& box = result["apr"]["Disclosure"];
+    EXPECT_DOUBLE_EQ(box["AmountFinanced"].get<double>(), 1500.0);
+    EXPECT_NEAR(box["TotalOfPayments"].get<double>(),
+                box["AmountFinanced"].get<double>() + box["FinanceCharge"].get<double>(), 1e-9);
+    EXPECT_NEAR(result["apr"]["APR"].get<double>(), 12.0, 0.01);
 }
 
 TEST_F(AprCliTest, TextOutputNamesTheRate) {

@@ -11,9 +11,13 @@ TAprDisclosureFigures BuildDisclosureFigures(const TschFlexAmort& schedule, Mone
     for (const TCashFlow& payment : AprPaymentFlows(schedule)) {
         total += Money::FromReal(payment.amount).TenThousandths();
     }
+    std::int64_t financed = 0;
+    for (const TCashFlow& advance : AprAdvanceFlows(schedule, oneTimeFees)) {
+        financed += Money::FromReal(advance.amount).TenThousandths();
+    }
     TAprDisclosureFigures figures;
     figures.AnnualPercentageRate = apr;
-    figures.AmountFinanced = NetAmountFinanced(schedule, oneTimeFees);
+    figures.AmountFinanced = Money::FromTenThousandths(financed);
     figures.TotalOfPayments = Money::FromTenThousandths(total);
     figures.FinanceCharge =
         Money::FromTenThousandths(total - figures.AmountFinanced.TenThousandths());

@@ -27,9 +27,9 @@ struct TAprPmtRec {
     std::string DueText;
 };
 
-// Amount financed = the net amount financed; total of payments = what rows 1 onward pay,
-// extra payments included; finance charge = their difference. `apr` is the schedule's APR
-// in percent, computed over the same flows.
+// Amount financed = the net amount financed and any later advance; total of payments = what rows 1
+// onward pay, extra payments included; finance charge = their difference. `apr` is the schedule's
+// APR in percent, computed over the same flows.
 TAprDisclosureFigures BuildDisclosureFigures(const TschFlexAmort& schedule, Money oneTimeFees,
                                              long double apr);
 

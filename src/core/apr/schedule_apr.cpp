@@ -11,6 +11,18 @@ Money NetAmountFinanced(const TschFlexAmort& schedule, Money oneTimeFees) {
                                      oneTimeFees.TenThousandths() - collected.TenThousandths());
 }
 
+TCashFlowList AprAdvanceFlows(const TschFlexAmort& schedule, Money oneTimeFees) {
+    const auto& rows = schedule.RecordList();
+    TCashFlowList advances = {
+        {schedule.Inputs().OrigDate, NetAmountFinanced(schedule, oneTimeFees).ToDouble()}};
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+        if (rows[k].Advance != 0.0) {
+            advances.push_back({rows[k].Date, rows[k].Advance});
+        }
+    }
+    return advances;
+}
+
 TCashFlowList AprPaymentFlows(const TschFlexAmort& schedule) {
     const auto& rows = schedule.RecordList();
     TCashFlowList payments;
@@ -26,10 +38,8 @@ TAprSolution ComputeAPR(const TschFlexAmort& schedule, Money oneTimeFees) {
     if (rows.size() < 2) {
         RaiseFinanceError(410);
     }
-    const TCashFlowList advances = {
-        {schedule.Inputs().OrigDate, NetAmountFinanced(schedule, oneTimeFees).ToDouble()}};
-    return ActuarialAPR(advances, AprPaymentFlows(schedule), UnitPeriodOf(rows[1].PaymentPeriod),
-                        schedule.Inputs().AnnualRate);
+    return ActuarialAPR(AprAdvanceFlows(schedule, oneTimeFees), AprPaymentFlows(schedule),
+                        UnitPeriodOf(rows[1].PaymentPeriod), schedule.Inputs().AnnualRate);
 }
 
 }  // namespace qv

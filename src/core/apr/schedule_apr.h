@@ -12,11 +12,14 @@ namespace qv {
 // payment or amortized are repaid inside the payments and are not taken off again.
 Money NetAmountFinanced(const TschFlexAmort& schedule, Money oneTimeFees);
 
+// What is lent: the net amount financed at origination, then any amount a later row lends.
+TCashFlowList AprAdvanceFlows(const TschFlexAmort& schedule, Money oneTimeFees);
+
 // The payments of rows 1 onward, each with its extra payment, on the rows' dates.
 TCashFlowList AprPaymentFlows(const TschFlexAmort& schedule);
 
-// The APR of a finished schedule by Regulation Z, Appendix J: the net amount financed advanced
-// at origination, repaid by the payment flows, counted in the unit-period of the rows'
+// The APR of a finished schedule by Regulation Z, Appendix J: the advance flows repaid by the
+// payment flows, counted in the unit-period of the rows'
 // payment period (biweekly under "Half Monthly" acceleration). The annual rate starts the
 // search. Finance error 410 when no rate balances the flows.
 TAprSolution ComputeAPR(const TschFlexAmort& schedule, Money oneTimeFees);
