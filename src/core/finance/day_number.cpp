@@ -7,17 +7,18 @@ namespace qv {
 namespace {
 
 // Days since 1 March of year 0 of the proleptic Gregorian calendar, the usual
-// era-of-400-years formula; valid for every year this program accepts.
-constexpr std::int64_t DaysFromCivil(std::int64_t y, int m, int d) {
+// era-of-400-years formula. Every year this program accepts is far after year 0, so all terms
+// are positive and unsigned 32-bit division by a constant is the cheapest form of them.
+constexpr std::uint32_t DaysFromCivil(std::uint32_t y, std::uint32_t m, std::uint32_t d) {
     y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const std::uint32_t era = y / 400;
+    const std::uint32_t yoe = y - era * 400;
+    const std::uint32_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const std::uint32_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe;
 }
 
-constexpr std::int64_t kCivilOfDayZero = DaysFromCivil(1600, 1, 1);
+constexpr std::uint32_t kCivilOfDayZero = DaysFromCivil(1600, 1, 1);
 constexpr TDayNumber kLastDay =
     static_cast<TDayNumber>(DaysFromCivil(3999, 12, 31) - kCivilOfDayZero);
 
@@ -103,7 +104,10 @@ TDayNumber DMYToDate(int day, int month, int year) {
         day > DaysInMonth(month, year)) {
         return kNoDate;
     }
-    return static_cast<TDayNumber>(DaysFromCivil(year, month, day) - kCivilOfDayZero);
+    return static_cast<TDayNumber>(DaysFromCivil(static_cast<std::uint32_t>(year),
+                                                 static_cast<std::uint32_t>(month),
+                                                 static_cast<std::uint32_t>(day)) -
+                                   kCivilOfDayZero);
 }
 
 void DateToDMY(TDayNumber date, int& day, int& month, int& year) {
@@ -113,7 +117,7 @@ void DateToDMY(TDayNumber date, int& day, int& month, int& year) {
     }
     // Inverse of DaysFromCivil. A valid date makes every term positive and small, and unsigned
     // 32-bit division by a constant is the cheapest form of the same quotients.
-    const auto z = static_cast<std::uint32_t>(date + kCivilOfDayZero);
+    const std::uint32_t z = static_cast<std::uint32_t>(date) + kCivilOfDayZero;
     const std::uint32_t era = z / 146097;
     const std::uint32_t doe = z - era * 146097;
     const std::uint32_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;

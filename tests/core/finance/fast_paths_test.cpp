@@ -98,6 +98,29 @@ TEST(FastPaths, LastMonthIsTheMonthOfTheLastUnshiftedStep) {
     }
 }
 
+// The era formula's inverse in signed 64-bit arithmetic, as dates were numbered before.
+std::int64_t ReferenceDayNumber(std::int64_t y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 584328;
+}
+
+TEST(FastPaths, UnsignedDayNumberEqualsTheSignedFormulaOnEveryDay) {
+    int mismatches = 0;
+    for (int year = kMinYear; year <= kMaxYear; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= DaysInMonth(month, year); ++day) {
+                mismatches += DMYToDate(day, month, year) != ReferenceDayNumber(year, month, day);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(DMYToDate(1, 1, kMinYear), 0);
+}
+
 // The label as it was built by string concatenation.
 std::string ReferenceLabel(int period, int year) {
     std::string label = std::to_string(period) + "/";
