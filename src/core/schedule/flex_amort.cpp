@@ -642,13 +642,13 @@ void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur)
     BookUnpaidInterest(prev, cur);
 }
 
-void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) const {
+void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) {
     if (cur.PaymentCount <= In.IntOnlyPeriods) {
         cur.Payment = cur.Interest;
     }
     const std::int64_t paid = ToRowCount(cur.Payment) + ToRowCount(cur.ExtraPayment);
     const std::int64_t interest = ToRowCount(cur.Interest);
-    const std::int64_t outstanding = ToRowCount(prev.RunningAccrued);
+    const std::int64_t outstanding = runningAccrued_.Of(prev.RunningAccrued);
     std::int64_t accrued = 0;
     std::int64_t running = 0;
     if (paid < interest) {
@@ -662,7 +662,7 @@ void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord&
         running = outstanding;
     }
     cur.AccruedInterest = FromRowCount(accrued);
-    cur.RunningAccrued = FromRowCount(running);
+    cur.RunningAccrued = runningAccrued_.Write(running);
 }
 
 void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
@@ -671,12 +671,14 @@ void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
     const std::int64_t interest = ToRowCount(cur.Interest);
     const std::int64_t principal = payment + extra - interest;
     // An advance is lent in the period and owed from then on.
-    cur.Balance = FromRowCount(ToRowCount(prev.Balance) - principal + ToRowCount(cur.Advance));
+    cur.Balance = balance_.Write(balance_.Of(prev.Balance) - principal + ToRowCount(cur.Advance));
     cur.Principal = FromRowCount(principal);
-    cur.RunningPayment = FromRowCount(ToRowCount(prev.RunningPayment) + payment);
-    cur.RunningExtra = FromRowCount(ToRowCount(prev.RunningExtra) + extra);
-    cur.RunningPrincipal = FromRowCount(ToRowCount(prev.RunningPrincipal) + principal);
-    cur.RunningInterest = FromRowCount(ToRowCount(prev.RunningInterest) + interest);
+    cur.RunningPayment = runningPayment_.Write(runningPayment_.Of(prev.RunningPayment) + payment);
+    cur.RunningExtra = runningExtra_.Write(runningExtra_.Of(prev.RunningExtra) + extra);
+    cur.RunningPrincipal =
+        runningPrincipal_.Write(runningPrincipal_.Of(prev.RunningPrincipal) + principal);
+    cur.RunningInterest =
+        runningInterest_.Write(runningInterest_.Of(prev.RunningInterest) + interest);
 }
 
 void TschFlexAmort::Finish() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "finance/date_math.h"
@@ -10,6 +11,7 @@
 #include "schedule/base_amort.h"
 #include "schedule/flex_schedule_inputs.h"
 #include "schedule/period_record.h"
+#include "schedule/row_money.h"
 
 namespace qv {
 
@@ -116,7 +118,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // Interest of a later row, interest-only payments and the unpaid-interest bookkeeping.
     void ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur);
     // Interest-only payments and the unpaid interest of `cur` against the payment it holds.
-    void BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) const;
+    void BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur);
     // The points and odd-days interest charged with the first payment, in ten-thousandths.
     std::int64_t FirstPaymentCharges() const;
     // The interest of `cur` under the US Rule, with the first payment's charges on row 1.
@@ -156,7 +158,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
         Finish();
     }
     // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
-    static void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
+    void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
     // Appends rows until the term or a balance that is not positive; `fill` gets the previous
     // row and the new one, already dated.
     template <typename Fill>
@@ -187,6 +189,28 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     Money PendingOddInterest;
 
   private:
+    // A running figure last written as a count, so that the next row need not convert it back.
+    class TWrittenCount {
+      public:
+        // Equals ToRowCount(figure): a written figure converts back to its own count.
+        std::int64_t Of(double figure) const {
+            return figure == figure_ ? count_ : ToRowCount(figure);
+        }
+        double Write(std::int64_t count) {
+            // Beyond this a count's figure may not convert back to it exactly.
+            constexpr std::int64_t kExactRoundTrip = std::int64_t{1} << 50;
+            const double figure = FromRowCount(count);
+            const bool exact = count > -kExactRoundTrip && count < kExactRoundTrip;
+            figure_ = exact ? figure : std::numeric_limits<double>::quiet_NaN();
+            count_ = count;
+            return figure;
+        }
+
+      private:
+        double figure_ = 0.0;
+        std::int64_t count_ = 0;
+    };
+
     const TPeriodRecord& PeriodRow(int n) const;
     void StartDateStepping();
     void PrepareRecalcRow(std::size_t n);
@@ -232,6 +256,12 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
         double PeriodRate = 0.0;
         double DailyRate = 0.0;
     } accrualCache_;
+    TWrittenCount balance_;
+    TWrittenCount runningPayment_;
+    TWrittenCount runningExtra_;
+    TWrittenCount runningPrincipal_;
+    TWrittenCount runningInterest_;
+    TWrittenCount runningAccrued_;
 };
 
 }  // namespace qv
