@@ -597,7 +597,7 @@ double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& 
             balance, r,
             TequRate::PeriodsToYearsForDate(count, In.PaymentPeriod, cur.Date, In.RateBasis));
     }
-    return FromRowCount(ToRowCount(static_cast<double>(grown)) - ToRowCount(balance));
+    return interest_.Figure(ToRowCount(static_cast<double>(grown)) - balance_.Count(balance));
 }
 
 void TschFlexAmort::AccrualRatesFor(double annualRate, TDayNumber date) {
@@ -646,9 +646,9 @@ void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord&
     if (cur.PaymentCount <= In.IntOnlyPeriods) {
         cur.Payment = cur.Interest;
     }
-    const std::int64_t paid = ToRowCount(cur.Payment) + ToRowCount(cur.ExtraPayment);
-    const std::int64_t interest = ToRowCount(cur.Interest);
-    const std::int64_t outstanding = runningAccrued_.Of(prev.RunningAccrued);
+    const std::int64_t paid = payment_.Count(cur.Payment) + extra_.Count(cur.ExtraPayment);
+    const std::int64_t interest = interest_.Count(cur.Interest);
+    const std::int64_t outstanding = runningAccrued_.Count(prev.RunningAccrued);
     std::int64_t accrued = 0;
     std::int64_t running = 0;
     if (paid < interest) {
@@ -662,23 +662,25 @@ void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord&
         running = outstanding;
     }
     cur.AccruedInterest = FromRowCount(accrued);
-    cur.RunningAccrued = runningAccrued_.Write(running);
+    cur.RunningAccrued = runningAccrued_.Figure(running);
 }
 
 void TschFlexAmort::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
-    const std::int64_t payment = ToRowCount(cur.Payment);
-    const std::int64_t extra = ToRowCount(cur.ExtraPayment);
-    const std::int64_t interest = ToRowCount(cur.Interest);
+    const std::int64_t payment = payment_.Count(cur.Payment);
+    const std::int64_t extra = extra_.Count(cur.ExtraPayment);
+    const std::int64_t interest = interest_.Count(cur.Interest);
     const std::int64_t principal = payment + extra - interest;
     // An advance is lent in the period and owed from then on.
-    cur.Balance = balance_.Write(balance_.Of(prev.Balance) - principal + ToRowCount(cur.Advance));
+    cur.Balance =
+        balance_.Figure(balance_.Count(prev.Balance) - principal + advance_.Count(cur.Advance));
     cur.Principal = FromRowCount(principal);
-    cur.RunningPayment = runningPayment_.Write(runningPayment_.Of(prev.RunningPayment) + payment);
-    cur.RunningExtra = runningExtra_.Write(runningExtra_.Of(prev.RunningExtra) + extra);
+    cur.RunningPayment =
+        runningPayment_.Figure(runningPayment_.Count(prev.RunningPayment) + payment);
+    cur.RunningExtra = runningExtra_.Figure(runningExtra_.Count(prev.RunningExtra) + extra);
     cur.RunningPrincipal =
-        runningPrincipal_.Write(runningPrincipal_.Of(prev.RunningPrincipal) + principal);
+        runningPrincipal_.Figure(runningPrincipal_.Count(prev.RunningPrincipal) + principal);
     cur.RunningInterest =
-        runningInterest_.Write(runningInterest_.Of(prev.RunningInterest) + interest);
+        runningInterest_.Figure(runningInterest_.Count(prev.RunningInterest) + interest);
 }
 
 void TschFlexAmort::Finish() {

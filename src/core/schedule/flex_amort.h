@@ -189,15 +189,20 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     Money PendingOddInterest;
 
   private:
-    // A running figure last written as a count, so that the next row need not convert it back.
-    class TWrittenCount {
+    // The last conversion between a row figure and its count, which the next row mostly
+    // repeats: the previous row's running sums, the level payment, a zero extra payment.
+    class TRowCountCache {
       public:
-        // Equals ToRowCount(figure): a written figure converts back to its own count.
-        std::int64_t Of(double figure) const {
-            return figure == figure_ ? count_ : ToRowCount(figure);
+        // Equals ToRowCount(figure).
+        std::int64_t Count(double figure) {
+            if (figure != figure_) {
+                count_ = ToRowCount(figure);
+                figure_ = figure;
+            }
+            return count_;
         }
-        double Write(std::int64_t count) {
-            // Beyond this a count's figure may not convert back to it exactly.
+        // FromRowCount(count), whose figure converts back to the count while it is this small.
+        double Figure(std::int64_t count) {
             constexpr std::int64_t kExactRoundTrip = std::int64_t{1} << 50;
             const double figure = FromRowCount(count);
             const bool exact = count > -kExactRoundTrip && count < kExactRoundTrip;
@@ -256,12 +261,16 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
         double PeriodRate = 0.0;
         double DailyRate = 0.0;
     } accrualCache_;
-    TWrittenCount balance_;
-    TWrittenCount runningPayment_;
-    TWrittenCount runningExtra_;
-    TWrittenCount runningPrincipal_;
-    TWrittenCount runningInterest_;
-    TWrittenCount runningAccrued_;
+    TRowCountCache payment_;
+    TRowCountCache extra_;
+    TRowCountCache interest_;
+    TRowCountCache advance_;
+    TRowCountCache balance_;
+    TRowCountCache runningPayment_;
+    TRowCountCache runningExtra_;
+    TRowCountCache runningPrincipal_;
+    TRowCountCache runningInterest_;
+    TRowCountCache runningAccrued_;
 };
 
 }  // namespace qv
