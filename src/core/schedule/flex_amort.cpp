@@ -6,6 +6,7 @@
 
 #include "finance/finance_errors.h"
 #include "finance/frequency_tables.h"
+#include "finance/rounding.h"
 #include "schedule/balloon_equation.h"
 #include "schedule/row_money.h"
 #include "schedule/schedule_codes.h"
@@ -588,8 +589,15 @@ double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& 
         AccrualRatesFor(prev.AccrualRate, cur.Date);
         prev.PeriodRate = accrualCache_.PeriodRate;
         prev.DailyRate = accrualCache_.DailyRate;
-        grown = actual ? FV.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
-                       : FV.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
+        const long double i = prev.PeriodRate;
+        const bool onePeriod = actual ? cur.Days == 1 : cur.Periods == 1.0;
+        if (onePeriod && std::fabs(grown) >= 0.01L && i > 0.0L) {
+            // Exactly what FV gives over one period, simple or compound, without its calls.
+            grown = RoundDigits(2, false, grown * (1.0L + i));
+        } else {
+            grown = actual ? FV.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
+                           : FV.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
+        }
     } else {
         // A fractional first period grows over its own length, not a whole period.
         const long double count = actual ? static_cast<long double>(cur.Days) : cur.Periods;
