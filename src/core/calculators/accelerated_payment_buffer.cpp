@@ -14,21 +14,9 @@ namespace {
 using B = TbufAcceleratedPmt;
 
 const std::array<FieldSpec, 11> kFields = {{
-    {.label = "lPV",
-     .control = "oedPV",
-     .caption = "&Amount of Loan?:",
-     .kind = FieldKind::Money,
-     .helpContext = 6},
-    {.label = "lNumPmts",
-     .control = "oedNumPmts",
-     .caption = "&Total Periods? (#):",
-     .kind = FieldKind::Count,
-     .helpContext = 97},
-    {.label = "lRate",
-     .control = "oedRate",
-     .caption = "Annual &Rate? (%):",
-     .kind = FieldKind::Rate,
-     .helpContext = 81},
+    LoanAmountField(),
+    TotalPeriodsField(),
+    AnnualRateField(81),
     // The long label leaves the value nine characters, ending where the others end.
     {.label = "lIncAfter",
      .control = "oedIncAfter",

@@ -6,7 +6,31 @@
 
 namespace qv {
 
-// The loan settings combos that several calculators show on their Calculator page.
+// The loan figures and settings combos that several calculators show on their Calculator page.
+
+constexpr FieldSpec LoanAmountField() {
+    return {.label = "lPV",
+            .control = "oedPV",
+            .caption = "&Amount of Loan?:",
+            .kind = FieldKind::Money,
+            .helpContext = 6};
+}
+
+constexpr FieldSpec TotalPeriodsField() {
+    return {.label = "lNumPmts",
+            .control = "oedNumPmts",
+            .caption = "&Total Periods? (#):",
+            .kind = FieldKind::Count,
+            .helpContext = 97};
+}
+
+constexpr FieldSpec AnnualRateField(int helpContext) {
+    return {.label = "lRate",
+            .control = "oedRate",
+            .caption = "Annual &Rate? (%):",
+            .kind = FieldKind::Rate,
+            .helpContext = helpContext};
+}
 
 constexpr FieldSpec PaymentPeriodField() {
     return {.label = "lPYR",

@@ -4,20 +4,12 @@
 
 #include "finance/day_number.h"
 
+#include "support/german_locale.h"
+
 namespace qv {
 namespace {
 
 const LocaleConventions kUs = LocaleConventions::EnUs();
-
-LocaleConventions German() {
-    LocaleConventions locale;
-    locale.currencySymbol = "€";
-    locale.symbolBefore = false;
-    locale.symbolSpaced = true;
-    locale.decimalSeparator = ",";
-    locale.groupSeparator = ".";
-    return locale;
-}
 
 struct FormatCase {
     const char* mask;
@@ -48,7 +40,7 @@ TEST(EntryMask, ReadsWhatTheUserTypes) {
     EXPECT_EQ(money.Parse("1028.61", kUs), 1028.61);
     EXPECT_EQ(money.Parse("-1,000", kUs), -1000.0);
     EXPECT_EQ(money.Parse("12abc", kUs), std::nullopt);
-    EXPECT_EQ(EntryMask("##,###,###.##CC").Parse("1.234,50 €", German()), 1234.5);
+    EXPECT_EQ(EntryMask("##,###,###.##CC").Parse("1.234,50 €", GermanConventions()), 1234.5);
 }
 
 TEST(EntryMask, DatesTakeTwoDigitYearsFromTheEpoch1980) {

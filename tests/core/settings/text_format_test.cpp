@@ -4,20 +4,12 @@
 
 #include <stdexcept>
 
+#include "support/german_locale.h"
+
 namespace qv {
 namespace {
 
 const LocaleConventions kEnUs = LocaleConventions::EnUs();
-
-LocaleConventions German() {
-    LocaleConventions locale;
-    locale.currencySymbol = "\u20AC";
-    locale.symbolBefore = false;
-    locale.symbolSpaced = true;
-    locale.decimalSeparator = ",";
-    locale.groupSeparator = ".";
-    return locale;
-}
 
 struct FormatCase {
     const char* format;
@@ -61,8 +53,8 @@ TEST(FormatText, CombinesTextAndArgumentsAndKeepsPercentSigns) {
 }
 
 TEST(FormatText, FollowsTheGivenLocale) {
-    EXPECT_EQ(FormatText("%.2m", {-1234.5}, German()), "(1.234,50 \u20AC)");
-    EXPECT_EQ(FormatText("%.2n", {1234567.25}, German()), "1.234.567,25");
+    EXPECT_EQ(FormatText("%.2m", {-1234.5}, GermanConventions()), "(1.234,50 \u20AC)");
+    EXPECT_EQ(FormatText("%.2n", {1234567.25}, GermanConventions()), "1.234.567,25");
     LocaleConventions ungrouped = kEnUs;
     ungrouped.groupSize = 0;
     EXPECT_EQ(FormatMoney(1234567, 2, ungrouped), "$1234567.00");
@@ -70,7 +62,7 @@ TEST(FormatText, FollowsTheGivenLocale) {
 
 TEST(FormatText, UsesTheUserLocaleByDefault) {
     const LocaleConventions saved = UserLocale();
-    SetUserLocale(German());
+    SetUserLocale(GermanConventions());
     EXPECT_EQ(FormatText("%.2m", {2.5}), "2,50 \u20AC");
     SetUserLocale(saved);
     EXPECT_EQ(FormatText("%.2m", {2.5}), "$2.50");
