@@ -214,7 +214,9 @@ void TbufCalculator::LoadLastCalc(TStRegIniEx& regIni) {
     CalcRecord = std::move(loaded);
 }
 
+// One file write for the whole record, so the stored calculation is never half old, half new.
 void TbufCalculator::SaveLastCalc(TStRegIniEx& regIni) const {
+    SettingsStore::DeferredSave oneWrite(regIni.Store());
     regIni.SetCurrentSubKey(SubKey());
     for (int field = 0; field < FieldCount(); ++field) {
         const FieldSpec& spec = Field(field);
@@ -253,6 +255,7 @@ void TbufCalculator::LoadOptions(TStRegIniEx& regIni) {
 }
 
 void TbufCalculator::SaveOptions(TStRegIniEx& regIni) const {
+    SettingsStore::DeferredSave oneWrite(regIni.Store());
     regIni.SetCurrentSubKey(SubKey());
     for (int field = 0; field < DefaultCount(); ++field) {
         const DefaultFieldSpec& spec = layout_.defaults[field];
