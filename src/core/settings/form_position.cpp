@@ -3,6 +3,7 @@
 namespace qv {
 
 void SaveFormPosition(TStRegIni& regIni, FormPosition position) {
+    SettingsStore::DeferredSave oneWrite(regIni.Store());
     regIni.WriteInteger("Left", position.left < 0 ? 1 : position.left);
     regIni.WriteInteger("Top", position.top < 0 ? 1 : position.top);
 }
