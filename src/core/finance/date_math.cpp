@@ -45,13 +45,29 @@ int MonthsPerPeriod(int code) {
 
 // Day `day` (cut to the month's length) of the month `months` after month/year.
 TDayNumber KeptDayOfMonth(int day, int month, int year, int months) {
-    const TDayNumber first = AddMonthsClamped(DMYToDate(1, month, year), months, 0);
-    const Dmy target = Split(first);
-    if (target.year == 0) {
-        return kNoDate;
+    const int index = year * 12 + (month - 1) + months;
+    const int targetYear = index / 12;
+    const int targetMonth = index % 12 + 1;
+    const int length = DaysInMonth(targetMonth, targetYear);
+    return length == 0 ? kNoDate : DMYToDate(std::min(day, length), targetMonth, targetYear);
+}
+
+// The month and year in which a monthly-or-longer payment date fell before any weekend shift:
+// the month whose kept day is `date` itself or was moved to `date` by the weekend rule. A
+// shift moves a date by two days at most, and the kept days of neighbouring months lie at
+// least 28 days apart, so at most one month qualifies. A date on no kept day (one entered by
+// hand) belongs to its own month.
+Dmy UnshiftedMonth(TDayNumber date, int keep, int weekend) {
+    const Dmy dmy = Split(date);
+    for (const int offset : {0, -1, 1}) {
+        const TDayNumber candidate = KeptDayOfMonth(keep, dmy.month, dmy.year, offset);
+        if (candidate == date || (weekend != kWeekendNoAdjustment && candidate != kNoDate &&
+                                  std::abs(candidate - date) <= 2 &&
+                                  TcalcDateMath::AdjustForWeekend(candidate, weekend) == date)) {
+            return candidate == date ? dmy : Split(candidate);
+        }
     }
-    return DMYToDate(std::min(day, DaysInMonth(target.month, target.year)), target.month,
-                     target.year);
+    return dmy;
 }
 
 // The n-th weekday w (1 = Monday .. 5 = Friday) of the month of `date`.
@@ -172,28 +188,16 @@ TDayNumber TcalcDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend
     if (prev == kNoDate) {
         return kNoDate;
     }
-    const bool shifted = weekend != kWeekendNoAdjustment && IsMonthlyOrLonger(code);
+    const bool monthly = IsMonthlyOrLonger(code);
     TDayNumber stepped = kNoDate;
-    if (shifted) {
-        // prev may have been moved off a weekend, even into the neighbouring month. Step from
-        // the kept day of the month the unshifted date was in (LastMonth), cut to the length
-        // of the target month, so that every month has exactly one payment date even when
-        // the kept day is the 29th to 31st.
-        const Dmy dmy = Split(prev);
-        const int lastMonth = LastMonth();
-        int month = dmy.month;
-        int year = dmy.year;
-        if (lastMonth == dmy.month % 12 + 1) {
-            // Moved back into the preceding month.
-            month = lastMonth;
-            year += dmy.month == 12 ? 1 : 0;
-        } else if (dmy.month == lastMonth % 12 + 1) {
-            // Moved forward into the following month.
-            month = lastMonth;
-            year -= dmy.month == 1 ? 1 : 0;
-        }
-        const int keep = dayToKeep_ >= 1 && dayToKeep_ <= 31 ? dayToKeep_ : dmy.day;
-        stepped = KeptDayOfMonth(keep, month, year, MonthsPerPeriod(code));
+    if (monthly) {
+        // Every step starts again from the kept day, cut to the target month's length, so that
+        // a payment on the 29th to 31st falls in every month (28 February, then back to the
+        // 31st) and a date moved off a weekend, even into the neighbouring month, counts for
+        // the month it was moved from.
+        const int keep = dayToKeep_ >= 1 && dayToKeep_ <= 31 ? dayToKeep_ : Split(prev).day;
+        const Dmy from = UnshiftedMonth(prev, keep, weekend);
+        stepped = KeptDayOfMonth(keep, from.month, from.year, MonthsPerPeriod(code));
     } else {
         switch (code) {
             case kPeriodWeekly:
@@ -208,15 +212,6 @@ TDayNumber TcalcDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend
             case kPeriodEvery4Weeks:
                 stepped = AddDMY(prev, 28, 0, 0);
                 break;
-            case kPeriodMonthly:
-            case kPeriodBiMonthly:
-            case kPeriodQuarterly:
-            case kPeriodSemiannually:
-                stepped = AddDMY(prev, 0, MonthsPerPeriod(code), 0);
-                break;
-            case kPeriodAnnually:
-                stepped = AddDMY(prev, 0, 0, 1);
-                break;
             default:
                 stepped = AddDMY(prev, 1, 0, 0);
                 break;
@@ -226,7 +221,8 @@ TDayNumber TcalcDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend
         return kNoDate;
     }
     lastStepped_ = stepped;
-    return shifted ? AdjustForWeekend(stepped, weekend) : stepped;
+    return monthly && weekend != kWeekendNoAdjustment ? AdjustForWeekend(stepped, weekend)
+                                                      : stepped;
 }
 
 TDayNumber TcalcDateMath::NextMonthEndPaymentDate(int code, TDayNumber prev, int weekend,
@@ -299,10 +295,9 @@ TDayNumber TcalcDateMath::PriorPaymentDate(int code, TDayNumber date, int weeken
         case kPeriodBiMonthly:
         case kPeriodQuarterly:
         case kPeriodSemiannually:
-            result = AddDMY(date, 0, -MonthsPerPeriod(code), 0);
-            break;
         case kPeriodAnnually:
-            result = AddDMY(date, 0, 0, -1);
+            // The date's day kept, cut to the month's length, as the forward steps keep it.
+            result = AddMonthsClamped(date, -MonthsPerPeriod(code), 0);
             break;
         default:
             return date;
@@ -376,20 +371,17 @@ long double TcalcDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int cod
         int years = 0;
         DateDiff(orig, first, days, months, years);
         int wholeMonths = months + 12 * std::max(years, 0);
-        // Step back whole months from the first payment to find the days left over. Stepping
-        // back from a month end may land past the origination (30 April less a month is
-        // 30 March, after an origination on 31 March): then the month end of the month is
-        // the true start, and failing that one month fewer is whole. The days left are never
-        // negative.
+        // Step back whole months from the first payment, keeping its day as the payment
+        // dates do, to find the days left over. Stepping back from a month end may land past
+        // the origination (30 April less a month is 30 March, after an origination on
+        // 31 March): then the month end of the month is the true start, and failing that one
+        // month fewer is whole. The days left are never negative.
         const auto stepBack = [&](int count) {
             if (count == 0) {
                 return first;
             }
-            TDayNumber back = AddDMY(first, 0, -count, 0);
-            if (back != kNoDate && back < orig && IsMonthEnd(first)) {
-                back = EndOfMonth(AddMonthsClamped(first, -count, 0));
-            }
-            return back;
+            const TDayNumber back = AddMonthsClamped(first, -count, 0);
+            return back != kNoDate && back < orig && IsMonthEnd(first) ? EndOfMonth(back) : back;
         };
         TDayNumber back = stepBack(wholeMonths);
         while (wholeMonths > 0 && (back == kNoDate || back < orig)) {
@@ -404,9 +396,7 @@ long double TcalcDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int cod
             const int monthsPerPeriod = MonthsPerPeriod(code);
             whole = wholeMonths / monthsPerPeriod;
             oddDays_ = (wholeMonths % monthsPerPeriod) * 30 + remainder;
-            const TDayNumber periodBefore = code == kPeriodAnnually
-                                                ? AddDMY(first, 0, 0, -1)
-                                                : AddDMY(first, 0, -monthsPerPeriod, 0);
+            const TDayNumber periodBefore = AddMonthsClamped(first, -monthsPerPeriod, 0);
             if (periodBefore != kNoDate) {
                 daysBeforeFirstPeriod_ = std::max(periodBefore - orig, 0);
             }

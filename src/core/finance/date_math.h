@@ -40,9 +40,11 @@ inline constexpr int kPair15thAndLastDay = 2;
 // four counters hold the measure of the last OddPeriods call.
 class TcalcDateMath {
   public:
-    // The day of the month that monthly-and-longer stepping keeps, and the month (1..12)
-    // of the last date NextPaymentDate produced before any weekend shift. A schedule sets
-    // both from its first payment date with Anchor before stepping.
+    // The day of the month that monthly-and-longer stepping keeps (cut to each month's
+    // length), and the month (1..12) of the last date NextPaymentDate produced before any
+    // weekend shift. A schedule sets both from its first payment date with Anchor before
+    // stepping. The step itself finds the month a shifted date was moved from by the date
+    // alone, so a list of rows built elsewhere can be stepped on from its last date.
     int DayToKeep() const { return dayToKeep_; }
     int LastMonth() const;
     void SetDayToKeep(int day) { dayToKeep_ = day; }

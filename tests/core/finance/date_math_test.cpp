@@ -66,16 +66,32 @@ TEST(DateMathNextTest, KeptDayOf30thGivesOneDateForEveryMonthUnderForceMonday) {
     }
 }
 
-TEST(DateMathNextTest, WithoutWeekendRuleLateDaysDriftAsAlways) {
+TEST(DateMathNextTest, WithoutWeekendRuleLateDaysAreCutToTheMonth) {
+    const auto stepsFrom = [](TDayNumber first, int code, int steps) {
+        TcalcDateMath math;
+        math.Anchor(first);
+        std::vector<TDayNumber> dates;
+        TDayNumber date = first;
+        for (int step = 0; step < steps; ++step) {
+            date = math.NextPaymentDate(code, date, kWeekendNoAdjustment, 0);
+            dates.push_back(date);
+        }
+        return dates;
+    };
+    EXPECT_EQ(stepsFrom(D(31, 1, 2001), kPeriodMonthly, 3),
+              (std::vector<TDayNumber>{D(28, 2, 2001), D(31, 3, 2001), D(30, 4, 2001)}));
+    EXPECT_EQ(stepsFrom(D(29, 1, 2025), kPeriodMonthly, 3),
+              (std::vector<TDayNumber>{D(28, 2, 2025), D(29, 3, 2025), D(29, 4, 2025)}));
+    EXPECT_EQ(stepsFrom(D(30, 11, 2001), kPeriodQuarterly, 2),
+              (std::vector<TDayNumber>{D(28, 2, 2002), D(30, 5, 2002)}));
+    EXPECT_EQ(stepsFrom(D(31, 8, 2023), kPeriodSemiannually, 2),
+              (std::vector<TDayNumber>{D(29, 2, 2024), D(31, 8, 2024)}));
+    EXPECT_EQ(
+        stepsFrom(D(29, 2, 2000), kPeriodAnnually, 4),
+        (std::vector<TDayNumber>{D(28, 2, 2001), D(28, 2, 2002), D(28, 2, 2003), D(29, 2, 2004)}));
+    EXPECT_EQ(stepsFrom(D(15, 11, 2001), kPeriodQuarterly, 1),
+              (std::vector<TDayNumber>{D(15, 2, 2002)}));
     TcalcDateMath math;
-    TDayNumber date = D(31, 1, 2001);
-    math.Anchor(date);
-    date = math.NextPaymentDate(kPeriodMonthly, date, kWeekendNoAdjustment, 0);
-    EXPECT_EQ(date, D(3, 3, 2001));
-    date = math.NextPaymentDate(kPeriodMonthly, date, kWeekendNoAdjustment, 0);
-    EXPECT_EQ(date, D(3, 4, 2001));
-    EXPECT_EQ(math.NextPaymentDate(kPeriodQuarterly, D(15, 11, 2001), 0, 0), D(15, 2, 2002));
-    EXPECT_EQ(math.NextPaymentDate(kPeriodAnnually, D(29, 2, 2000), 0, 0), D(1, 3, 2001));
     EXPECT_EQ(math.NextPaymentDate(kPeriodDaily, D(31, 12, 2001), 0, 0), D(1, 1, 2002));
     EXPECT_EQ(math.NextPaymentDate(kPeriodWeekly, D(28, 12, 2001), 0, 0), D(4, 1, 2002));
     EXPECT_EQ(math.NextPaymentDate(kPeriodBiWeekly, D(1, 1, 2002), 0, 0), D(15, 1, 2002));
@@ -86,9 +102,31 @@ TEST(DateMathNextTest, WithoutWeekendRuleLateDaysDriftAsAlways) {
               D(15, 9, 2001));
 }
 
-// Every kept day, every weekend rule and every monthly-or-longer period: the dates rise
-// strictly, each unshifted date is the kept day (or the month's last day) of the month
-// one period after the one before, and the weekend shift is at most two days.
+// A schedule built elsewhere is stepped on from its last row by an object anchored only on
+// the first payment: the month that row was moved from comes from the row's date, not from
+// the month of the first payment.
+TEST(DateMathNextTest, StepsOnFromTheLastRowOfAnotherList) {
+    for (int weekend = kWeekendNoAdjustment; weekend <= kWeekendForceMonday; ++weekend) {
+        TcalcDateMath built;
+        built.Anchor(D(31, 1, 2030));
+        TDayNumber date = D(31, 1, 2030);
+        std::vector<TDayNumber> dates;
+        for (int step = 0; step < 30; ++step) {
+            date = built.NextPaymentDate(kPeriodMonthly, date, weekend, 0);
+            dates.push_back(date);
+        }
+        for (std::size_t row = 0; row + 1 < dates.size(); ++row) {
+            TcalcDateMath fresh;
+            fresh.Anchor(D(31, 1, 2030));
+            EXPECT_EQ(fresh.NextPaymentDate(kPeriodMonthly, dates[row], weekend, 0), dates[row + 1])
+                << weekend << " row " << row;
+        }
+    }
+}
+
+// Every kept day, with and without a weekend rule, and every monthly-or-longer period: the dates
+// rise strictly, each unshifted date is the kept day (or the month's last day) of the month one
+// period after the one before, and the weekend shift is at most two days.
 TEST(DateMathNextTest, WeekendRulesKeepOneDatePerPeriodForEveryKeptDay) {
     struct Period {
         int code;
@@ -100,7 +138,7 @@ TEST(DateMathNextTest, WeekendRulesKeepOneDatePerPeriodForEveryKeptDay) {
                               {kPeriodSemiannually, 6},
                               {kPeriodAnnually, 12}};
     for (const Period period : periods) {
-        for (int weekend = kWeekendClosestDay; weekend <= kWeekendForceMonday; ++weekend) {
+        for (int weekend = kWeekendNoAdjustment; weekend <= kWeekendForceMonday; ++weekend) {
             for (int keep = 1; keep <= 31; ++keep) {
                 TcalcDateMath math;
                 const TDayNumber first = D(std::min(keep, DaysInMonth(1, 2001)), 1, 2001);
@@ -249,6 +287,11 @@ TEST(DateMathPriorTest, StepsBackOnePeriod) {
     EXPECT_EQ(math.PriorPaymentDate(kPeriodEvery4Weeks, D(15, 1, 2001), 0, 0), D(18, 12, 2000));
     EXPECT_EQ(math.PriorPaymentDate(kPeriodDaily, D(15, 1, 2001), 0, 0), D(15, 1, 2001));
     EXPECT_EQ(math.PriorPaymentDate(kPeriodTwiceMonthly, D(15, 1, 2001), 0, 0), D(1, 1, 2001));
+    // The day is kept, cut to the month's length, as the forward steps keep it.
+    EXPECT_EQ(math.PriorPaymentDate(kPeriodMonthly, D(31, 3, 2001), 0, 0), D(28, 2, 2001));
+    EXPECT_EQ(math.PriorPaymentDate(kPeriodMonthly, D(29, 3, 2000), 0, 0), D(29, 2, 2000));
+    EXPECT_EQ(math.PriorPaymentDate(kPeriodQuarterly, D(31, 5, 2001), 0, 0), D(28, 2, 2001));
+    EXPECT_EQ(math.PriorPaymentDate(kPeriodAnnually, D(29, 2, 2000), 0, 0), D(28, 2, 1999));
     // 15 October 2001 less a month is Saturday 15 September.
     EXPECT_EQ(math.PriorPaymentDate(kPeriodMonthly, D(15, 10, 2001), kWeekendForceMonday, 0),
               D(17, 9, 2001));
@@ -279,6 +322,10 @@ TEST(DateMathOddPeriodsTest, MeasuresTheFirstPeriod) {
         {D(1, 1, 2001), D(11, 1, 2001), kPeriodWeekly, 10.0L / 7, 3, 1, 10, 3},
         {D(1, 1, 2001), D(20, 1, 2001), kPeriodBiWeekly, 19.0L / 14, 5, 1, 19, 5},
         {D(1, 1, 2001), D(20, 2, 2001), kPeriodTwiceMonthly, 4.0L / 15 + 3, 4, 3, 49, 0},
+        // A first payment on the 31st steps back to 28 February, not to 3 March.
+        {D(27, 2, 2025), D(31, 3, 2025), kPeriodMonthly, 1.0L / 30 + 1, 1, 1, 31, 1},
+        {D(10, 1, 2025), D(31, 3, 2025), kPeriodMonthly, 21.0L / 30 + 2, 21, 2, 81, 49},
+        {D(1, 12, 2023), D(31, 5, 2024), kPeriodQuarterly, 2.0L, 0, 2, 180, 90},
         {D(1, 1, 2001), D(1, 4, 2001), kPeriodBiMonthly, 30.0L / 60 + 1, 30, 1, 90, 31},
         {D(1, 1, 2001), D(15, 5, 2001), kPeriodQuarterly, 44.0L / 90 + 1, 44, 1, 134, 45},
         {D(1, 1, 2001), D(1, 1, 2002), kPeriodAnnually, 1.0L, 0, 1, 360, 0},

@@ -177,35 +177,54 @@ INSTANTIATE_TEST_SUITE_P(
                       TPointsCase{"Amortized", kPointsAmortized, 0.0, 101000.0, 1010.0}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(FlexCalendar, MonthEndsAreKeptOrReanchoredOnTheDayOfTheFirstPayment) {
+// "Adjust" keeps a first payment on a month's last day on every month's last day; otherwise
+// the first payment's day is kept, cut to each month's length.
+TEST(FlexCalendar, MonthEndsAreKeptOrTheDayOfTheFirstPaymentIsCutToTheMonth) {
     struct TCase {
-        int Year;
+        TDayNumber Orig;
+        TDayNumber First;
         int Adjust;
-        TDayNumber Expected[4];
+        TDayNumber Expected[3];
     };
     const TCase cases[] = {
-        {2026,
+        {DMYToDate(31, 12, 2025),
+         DMYToDate(31, 1, 2026),
          1,
-         {DMYToDate(31, 1, 2026), DMYToDate(28, 2, 2026), DMYToDate(31, 3, 2026),
-          DMYToDate(30, 4, 2026)}},
-        {2026,
+         {DMYToDate(28, 2, 2026), DMYToDate(31, 3, 2026), DMYToDate(30, 4, 2026)}},
+        {DMYToDate(31, 12, 2025),
+         DMYToDate(31, 1, 2026),
          0,
-         {DMYToDate(31, 1, 2026), DMYToDate(3, 3, 2026), DMYToDate(3, 4, 2026),
-          DMYToDate(3, 5, 2026)}},
-        {2028,
+         {DMYToDate(28, 2, 2026), DMYToDate(31, 3, 2026), DMYToDate(30, 4, 2026)}},
+        {DMYToDate(31, 12, 2027),
+         DMYToDate(31, 1, 2028),
          0,
-         {DMYToDate(31, 1, 2028), DMYToDate(2, 3, 2028), DMYToDate(2, 4, 2028),
-          DMYToDate(2, 5, 2028)}},
+         {DMYToDate(29, 2, 2028), DMYToDate(31, 3, 2028), DMYToDate(30, 4, 2028)}},
+        {DMYToDate(29, 12, 2024),
+         DMYToDate(29, 1, 2025),
+         0,
+         {DMYToDate(28, 2, 2025), DMYToDate(29, 3, 2025), DMYToDate(29, 4, 2025)}},
+        {DMYToDate(30, 12, 2025),
+         DMYToDate(30, 1, 2026),
+         0,
+         {DMYToDate(28, 2, 2026), DMYToDate(30, 3, 2026), DMYToDate(30, 4, 2026)}},
+        {DMYToDate(28, 1, 2026),
+         DMYToDate(28, 2, 2026),
+         1,
+         {DMYToDate(31, 3, 2026), DMYToDate(30, 4, 2026), DMYToDate(31, 5, 2026)}},
+        {DMYToDate(28, 1, 2026),
+         DMYToDate(28, 2, 2026),
+         0,
+         {DMYToDate(28, 3, 2026), DMYToDate(28, 4, 2026), DMYToDate(28, 5, 2026)}},
     };
     for (const TCase& c : cases) {
-        TFlexScheduleInputs in =
-            MonthlyLoan(10000.0, 12.0, 12, DMYToDate(31, 12, c.Year - 1), DMYToDate(31, 1, c.Year));
+        TFlexScheduleInputs in = MonthlyLoan(10000.0, 12.0, 12, c.Orig, c.First);
         in.MonthEndAdjust = static_cast<std::uint8_t>(c.Adjust);
         TschNormalAmort s;
         Built(s, in);
-        for (int n = 0; n < 4; ++n) {
-            EXPECT_EQ(s.RecordList()[static_cast<std::size_t>(n) + 1].Date, c.Expected[n])
-                << c.Year << " adjust " << c.Adjust << " row " << n + 1;
+        EXPECT_EQ(s.RecordList()[1].Date, c.First);
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_EQ(s.RecordList()[static_cast<std::size_t>(n) + 2].Date, c.Expected[n])
+                << c.First << " adjust " << c.Adjust << " row " << n + 2;
         }
         EXPECT_TRUE(InvariantFaults(s).empty());
     }

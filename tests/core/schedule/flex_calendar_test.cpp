@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "core/schedule/flex_test_support.h"
+#include "finance/date_math.h"
+#include "schedule/normal_amort.h"
+
+namespace qv {
+namespace {
+
+// A calendar of the test's own, so that the expected dates owe nothing to the code under test.
+bool Leap(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int MonthLength(int month, int year) {
+    static const int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && Leap(year) ? 29 : kLengths[month - 1];
+}
+
+// Days since Saturday 1 January 1600, counted a year and a month at a time.
+TDayNumber Serial(int day, int month, int year) {
+    static const std::vector<int> kYearStarts = [] {
+        std::vector<int> starts(2200 - 1600 + 1, 0);
+        for (std::size_t n = 1; n < starts.size(); ++n) {
+            starts[n] = starts[n - 1] + (Leap(1600 + static_cast<int>(n) - 1) ? 366 : 365);
+        }
+        return starts;
+    }();
+    int days = kYearStarts[static_cast<std::size_t>(year - 1600)];
+    for (int m = 1; m < month; ++m) {
+        days += MonthLength(m, year);
+    }
+    return days + day - 1;
+}
+
+bool IsWeekday(TDayNumber date) {
+    const int weekday = (date + 6) % 7;  // 0 Sunday .. 6 Saturday
+    return weekday >= 1 && weekday <= 5;
+}
+
+struct TMonthlyPeriod {
+    int Code;
+    int Months;
+};
+
+constexpr TMonthlyPeriod kMonthlyPeriods[] = {{kPeriodMonthly, 1},
+                                              {kPeriodBiMonthly, 2},
+                                              {kPeriodQuarterly, 3},
+                                              {kPeriodSemiannually, 6},
+                                              {kPeriodAnnually, 12}};
+
+// A first payment on the 28th to the 31st and the rules it is stepped under.
+struct TLateDayLoan {
+    TMonthlyPeriod Period;
+    int Day;
+    int Month;
+    int Year;
+    int Weekend;
+    int MonthEnd;
+
+    // "Adjust" only holds a first payment that is itself its month's last day to month ends.
+    bool OnMonthEnds() const { return MonthEnd != 0 && Day == MonthLength(Month, Year); }
+
+    // Payment `step` after the first, before any weekend shift: the first payment's day in
+    // the month `step` periods on, cut to that month's length (its last day on month ends).
+    TDayNumber Unshifted(int step) const {
+        const int index = Year * 12 + Month - 1 + step * Period.Months;
+        const int year = index / 12;
+        const int month = index % 12 + 1;
+        const int length = MonthLength(month, year);
+        return Serial(OnMonthEnds() ? length : std::min(Day, length), month, year);
+    }
+    int Steps() const { return 40 * 12 / Period.Months; }
+};
+
+// Every payment after the first against its unshifted date: equal without a weekend rule;
+// under one, a weekday is kept and a Saturday or Sunday moves at most two days the way the
+// rule says, onto a weekday.
+void ExpectDueDates(const TLateDayLoan& loan, const std::vector<TDayNumber>& dates) {
+    ASSERT_EQ(static_cast<int>(dates.size()), loan.Steps() + 1);
+    for (int step = 1; step <= loan.Steps(); ++step) {
+        const TDayNumber date = dates[static_cast<std::size_t>(step)];
+        const TDayNumber unshifted = loan.Unshifted(step);
+        ASSERT_GT(date, dates[static_cast<std::size_t>(step) - 1]) << step;
+        if (loan.Weekend == kWeekendNoAdjustment || IsWeekday(unshifted)) {
+            ASSERT_EQ(date, unshifted) << step;
+            continue;
+        }
+        ASSERT_TRUE(IsWeekday(date)) << step;
+        ASSERT_LE(std::abs(date - unshifted), 2) << step;
+        if (loan.Weekend == kWeekendForceFriday) {
+            ASSERT_LT(date, unshifted) << step;
+        } else if (loan.Weekend == kWeekendForceMonday) {
+            ASSERT_GT(date, unshifted) << step;
+        } else {
+            ASSERT_EQ(std::abs(date - unshifted), 1) << step;
+        }
+    }
+    if (loan.Weekend != kWeekendNoAdjustment) {
+        return;
+    }
+    // Without a weekend rule each month of the span holds exactly one due date when a period
+    // starts in it, and none in between.
+    std::vector<int> perMonth(static_cast<std::size_t>(loan.Steps() * loan.Period.Months) + 1, 0);
+    // The dates rise, so one cursor walks the months after the first payment's.
+    std::size_t offset = 0;
+    const auto startOfMonth = [&loan](std::size_t months) {
+        const int index = loan.Year * 12 + loan.Month - 1 + static_cast<int>(months);
+        return Serial(1, index % 12 + 1, index / 12);
+    };
+    for (const TDayNumber date : dates) {
+        while (startOfMonth(offset + 1) <= date) {
+            ++offset;
+        }
+        ASSERT_LT(offset, perMonth.size());
+        ++perMonth[offset];
+    }
+    for (std::size_t offset = 0; offset < perMonth.size(); ++offset) {
+        ASSERT_EQ(perMonth[offset], offset % static_cast<std::size_t>(loan.Period.Months) == 0)
+            << "month " << offset;
+    }
+}
+
+std::vector<TDayNumber> SteppedDates(const TLateDayLoan& loan) {
+    TcalcDateMath math;
+    TDayNumber date = Serial(loan.Day, loan.Month, loan.Year);
+    math.Anchor(date);
+    std::vector<TDayNumber> dates = {date};
+    for (int step = 1; step <= loan.Steps(); ++step) {
+        date = loan.OnMonthEnds()
+                   ? math.NextMonthEndPaymentDate(loan.Period.Code, date, loan.Weekend, 0)
+                   : math.NextPaymentDate(loan.Period.Code, date, loan.Weekend, 0);
+        dates.push_back(date);
+    }
+    return dates;
+}
+
+std::string Describe(const TLateDayLoan& loan) {
+    return "code " + std::to_string(loan.Period.Code) + " first " + std::to_string(loan.Day) + "/" +
+           std::to_string(loan.Month) + "/" + std::to_string(loan.Year) + " weekend " +
+           std::to_string(loan.Weekend) + " month end " + std::to_string(loan.MonthEnd);
+}
+
+// Every monthly-or-longer period, every first payment day from the 28th on in every month of
+// leap, ordinary and century years and of random years, every weekend and month-end setting.
+TEST(FlexCalendarProperty, DateStepsGiveOneDueDateInEveryPeriodsMonthOverFortyYears) {
+    std::mt19937 random(20260110);
+    std::vector<int> years = {1999, 2000, 2023, 2024, 2027, 2028, 2100};
+    for (int n = 0; n < 3; ++n) {
+        years.push_back(std::uniform_int_distribution<int>(1700, 2150)(random));
+    }
+    for (const TMonthlyPeriod period : kMonthlyPeriods) {
+        for (const int year : years) {
+            for (int month = 1; month <= 12; ++month) {
+                for (int day = 28; day <= MonthLength(month, year); ++day) {
+                    for (int weekend = 0; weekend <= kWeekendForceMonday; ++weekend) {
+                        for (int monthEnd = 0; monthEnd <= 1; ++monthEnd) {
+                            const TLateDayLoan loan{period, day, month, year, weekend, monthEnd};
+                            SCOPED_TRACE(Describe(loan));
+                            ExpectDueDates(loan, SteppedDates(loan));
+                            if (HasFatalFailure()) {
+                                return;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The same through built schedules: a solved monthly-or-longer loan over 40 years, originated
+// one period before its first payment on the 28th to the 31st of a random month (leap
+// Februaries included).
+TEST(FlexCalendarProperty, ScheduleRowsGiveOneDueDateInEveryPeriodsMonthOverFortyYears) {
+    std::mt19937 random(4044);
+    struct TFirst {
+        int Day;
+        int Month;
+        int Year;
+    };
+    std::vector<TFirst> firsts = {{29, 2, 2028}, {28, 2, 2027}, {31, 1, 2024}, {30, 4, 2025}};
+    while (firsts.size() < 12) {
+        const int year = std::uniform_int_distribution<int>(1990, 2037)(random);
+        const int month = std::uniform_int_distribution<int>(1, 12)(random);
+        const int day = std::uniform_int_distribution<int>(28, MonthLength(month, year))(random);
+        firsts.push_back({day, month, year});
+    }
+    for (const TMonthlyPeriod period : kMonthlyPeriods) {
+        for (const TFirst first : firsts) {
+            for (int weekend = 0; weekend <= kWeekendForceMonday; ++weekend) {
+                for (int monthEnd = 0; monthEnd <= 1; ++monthEnd) {
+                    const TLateDayLoan loan{period,     first.Day, first.Month,
+                                            first.Year, weekend,   monthEnd};
+                    SCOPED_TRACE(Describe(loan));
+                    const TDayNumber firstDate = Serial(first.Day, first.Month, first.Year);
+                    TFlexScheduleInputs in =
+                        MonthlyLoan(100000.0, 6.0, loan.Steps() + 1, loan.Unshifted(-1), firstDate);
+                    in.PaymentPeriod = static_cast<std::uint8_t>(period.Code);
+                    in.CompoundingPeriod = static_cast<std::uint8_t>(period.Code);
+                    in.WeekendAdjust = static_cast<std::uint8_t>(weekend);
+                    in.MonthEndAdjust = static_cast<std::uint8_t>(monthEnd);
+                    TschNormalAmort s;
+                    s.SetInputs(in);
+                    s.Calculate();
+                    std::vector<TDayNumber> dates;
+                    for (std::size_t row = 1; row < s.RecordList().size(); ++row) {
+                        dates.push_back(s.RecordList()[row].Date);
+                    }
+                    ExpectDueDates(loan, dates);
+                    if (HasFatalFailure()) {
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
