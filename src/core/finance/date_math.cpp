@@ -392,6 +392,8 @@ long double TcalcDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int cod
         if (code == kPeriodTwiceMonthly) {
             whole = 2 * wholeMonths + remainder / 15;
             oddDays_ = remainder % 15;
+            // Half a month before the first payment, in the 15 days the periods are counted in.
+            daysBeforeFirstPeriod_ = std::max(span - length, 0);
         } else {
             const int monthsPerPeriod = MonthsPerPeriod(code);
             whole = wholeMonths / monthsPerPeriod;

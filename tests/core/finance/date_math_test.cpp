@@ -321,7 +321,11 @@ TEST(DateMathOddPeriodsTest, MeasuresTheFirstPeriod) {
         {D(1, 1, 2001), D(11, 1, 2001), kPeriodDaily, 10.0L, 10, 10, 10, 0},
         {D(1, 1, 2001), D(11, 1, 2001), kPeriodWeekly, 10.0L / 7, 3, 1, 10, 3},
         {D(1, 1, 2001), D(20, 1, 2001), kPeriodBiWeekly, 19.0L / 14, 5, 1, 19, 5},
-        {D(1, 1, 2001), D(20, 2, 2001), kPeriodTwiceMonthly, 4.0L / 15 + 3, 4, 3, 49, 0},
+        // Twice monthly, the stretch before the first payment's half month is 15 days short
+        // of the whole span.
+        {D(1, 1, 2001), D(20, 2, 2001), kPeriodTwiceMonthly, 4.0L / 15 + 3, 4, 3, 49, 35},
+        {D(10, 1, 2026), D(1, 2, 2026), kPeriodTwiceMonthly, 7.0L / 15 + 1, 7, 1, 22, 7},
+        {D(20, 1, 2026), D(1, 2, 2026), kPeriodTwiceMonthly, 12.0L / 15, 12, 0, 12, 0},
         // A first payment on the 31st steps back to 28 February, not to 3 March.
         {D(27, 2, 2025), D(31, 3, 2025), kPeriodMonthly, 1.0L / 30 + 1, 1, 1, 31, 1},
         {D(10, 1, 2025), D(31, 3, 2025), kPeriodMonthly, 21.0L / 30 + 2, 21, 2, 81, 49},

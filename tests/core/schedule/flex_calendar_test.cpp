@@ -223,5 +223,122 @@ TEST(FlexCalendarProperty, ScheduleRowsGiveOneDueDateInEveryPeriodsMonthOverFort
     }
 }
 
+// Odd days of a long first period under twice-monthly payments. Row 0 carries the stretch
+// from origination to one payment period before the first payment: under the ordinary basis
+// the span less 15 days (the half month the periods are counted in), under an actual basis
+// the span to the day pair's date before the first payment. Amounts are in cents, rates in
+// hundredths of a percent.
+struct TTwiceMonthlyLoan {
+    const char* Name;
+    std::int64_t AmountCents;
+    std::int64_t RateHundredths;
+    TDayNumber Orig;
+    TDayNumber First;
+    int Pair;
+    // The periods before the last regular one, as a count of fifteenths.
+    int FifteenthsBefore;
+    // The day pair's date before the first payment.
+    TDayNumber PriorPairDate;
+};
+
+const TTwiceMonthlyLoan kTwiceMonthlyLoans[] = {
+    // 22 days: one half month and 7 odd days.
+    {"Published", 10000000, 1200, Serial(10, 1, 2026), Serial(1, 2, 2026), kPairFirstAnd15th, 7,
+     Serial(15, 1, 2026)},
+    // 44 days: 3 January to 16 January is a month less, then 13 days.
+    {"FirstAnd16th", 25000000, 650, Serial(3, 1, 2026), Serial(16, 2, 2026), kPairFirstAnd16th,
+     15 + 13, Serial(1, 2, 2026)},
+    // Two whole months and 11 days: four half months and 11 odd days.
+    {"FourHalfMonths", 8000000, 900, Serial(20, 11, 2025), Serial(1, 2, 2026), kPairFirstAnd15th,
+     3 * 15 + 11, Serial(15, 1, 2026)},
+    {"FifteenthAndLastDay", 5000000, 1000, Serial(5, 3, 2026), Serial(31, 3, 2026),
+     kPair15thAndLastDay, 11, Serial(15, 3, 2026)},
+    // Three whole months and 30 days: eight half months, no odd days left over.
+    {"EightHalfMonths", 3750000, 775, Serial(2, 12, 2025), Serial(1, 4, 2026), kPairFirstAnd15th,
+     7 * 15, Serial(15, 3, 2026)},
+};
+
+std::int64_t RoundHalfUp(std::int64_t numerator, std::int64_t denominator) {
+    return (2 * numerator + denominator) / (2 * denominator);
+}
+
+// Cents of interest on the loan's amount, growing by (1 + r/24) a half month, over `exponent`
+// half months (Prorated, and the compound calculations at the equivalent daily rate).
+std::int64_t CompoundCents(const TTwiceMonthlyLoan& loan, long double exponent) {
+    const long double r = loan.RateHundredths / 10000.0L;
+    const long double cents = loan.AmountCents * (std::pow(1.0L + r / 24.0L, exponent) - 1.0L);
+    // The reference must not sit on a half cent that its own rounding could tip.
+    EXPECT_GT(std::fabs(cents - std::floor(cents) - 0.5L), 1e-6L) << loan.Name;
+    return static_cast<std::int64_t>(std::floor(cents + 0.5L));
+}
+
+std::int64_t ExpectedOddCents(const TTwiceMonthlyLoan& loan, int calc, int days) {
+    switch (calc) {
+        case 1:
+            return CompoundCents(loan, loan.FifteenthsBefore / 15.0L);
+        case 2:
+        case 3:
+            return RoundHalfUp(loan.AmountCents * loan.RateHundredths * days,
+                               10000LL * (calc == 2 ? 360 : 365));
+        default:
+            return CompoundCents(loan, 24.0L * days / (calc == 4 ? 360 : 365));
+    }
+}
+
+TEST(FlexTwiceMonthlyOddDays, LongFirstPeriodChargesItsOddDaysByEveryCalculation) {
+    for (const TTwiceMonthlyLoan& loan : kTwiceMonthlyLoans) {
+        for (const int basis : {kBasisOrdinary, kBasisActual360, kBasisActual365}) {
+            const int days = basis == kBasisOrdinary ? loan.First - loan.Orig - 15
+                                                     : loan.PriorPairDate - loan.Orig;
+            for (int calc = 1; calc <= 5; ++calc) {
+                for (const int when :
+                     {kOddInterestWithOrigination, kOddInterestWithFirst, kOddInterestAmortized}) {
+                    SCOPED_TRACE(testing::Message() << loan.Name << " basis " << basis << " calc "
+                                                    << calc << " when " << when);
+                    TFlexScheduleInputs in =
+                        MonthlyLoan(loan.AmountCents / 100.0, loan.RateHundredths / 100.0, 48,
+                                    loan.Orig, loan.First);
+                    in.PaymentPeriod = kPeriodTwiceMonthly;
+                    in.CompoundingPeriod = kPeriodTwiceMonthly;
+                    in.TwiceMonthlyDays = static_cast<std::uint8_t>(loan.Pair);
+                    in.RateBasis = static_cast<std::uint8_t>(basis);
+                    in.OddInterestCalc = static_cast<std::uint8_t>(calc);
+                    in.OddInterestWhen = static_cast<std::uint8_t>(when);
+                    TschNormalAmort s;
+                    s.SetInputs(in);
+                    s.Calculate();
+                    const std::int64_t odd = ExpectedOddCents(loan, calc, days);
+                    const TPeriodRecord& row0 = s.RecordList()[0];
+                    EXPECT_EQ(s.FirstPeriodKind(), kFirstPeriodLong);
+                    EXPECT_EQ(row0.Days, days);
+                    EXPECT_EQ(s.Results().OddInterest.TenThousandths(), odd * 100);
+                    EXPECT_EQ(Cents4(row0.Interest),
+                              when == kOddInterestWithOrigination ? odd * 100 : 0);
+                    EXPECT_EQ(
+                        Cents4(row0.Balance),
+                        loan.AmountCents * 100 + (when == kOddInterestAmortized ? odd * 100 : 0));
+                    EXPECT_TRUE(InvariantFaults(s).empty());
+                }
+            }
+        }
+    }
+}
+
+TEST(FlexTwiceMonthlyOddDays, PublishedLoanHasSevenOddDaysAndChargesThemSimple360) {
+    TFlexScheduleInputs in =
+        MonthlyLoan(100000.0, 12.0, 48, Serial(10, 1, 2026), Serial(1, 2, 2026));
+    in.PaymentPeriod = kPeriodTwiceMonthly;
+    in.CompoundingPeriod = kPeriodTwiceMonthly;
+    in.OddInterestCalc = 2;
+    in.OddInterestWhen = kOddInterestWithOrigination;
+    TschNormalAmort s;
+    s.SetInputs(in);
+    s.Calculate();
+    EXPECT_EQ(s.Results().OddDaysCount, 7);
+    EXPECT_EQ(s.Results().WholePeriodsBefore, 1);
+    EXPECT_EQ(s.Results().OddInterest, Money::FromReal(233.33));
+    EXPECT_DOUBLE_EQ(s.RecordList()[0].Interest, 233.33);
+}
+
 }  // namespace
 }  // namespace qv

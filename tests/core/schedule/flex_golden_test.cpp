@@ -132,7 +132,8 @@ constexpr GoldenCase kCases[] = {
     {0, kPeriodDaily, kPeriodMonthly, kBasisActual360, 16, 3, 2024, 1000, 0, 0, 0, 0, false, 0x20c3cf8ac90aab07ULL, 1001, 103853900},
     {0, kPeriodWeekly, kPeriodWeekly, kBasisOrdinary, 22, 3, 2024, 520, 0, 0, 0, 0, false, 0x51a900953c2fef68ULL, 521, 406585700},
     {0, kPeriodBiWeekly, kPeriodMonthly, kBasisActual365, 29, 3, 2024, 260, 1, 0, 0, 0, false, 0x62a252825a5c21b9ULL, 261, 405293300},
-    {0, kPeriodTwiceMonthly, kPeriodTwiceMonthly, kBasisOrdinary, 1, 4, 2024, 240, 0, 0, 0, 0, false, 0x8f41972c7ebfaa59ULL, 241, 407370800},
+    // Row 0 holds the 2 days from origination to half a month before the first payment.
+    {0, kPeriodTwiceMonthly, kPeriodTwiceMonthly, kBasisOrdinary, 1, 4, 2024, 240, 0, 0, 0, 0, false, 0x8bc40398781dc99fULL, 241, 407370800},
     {0, kPeriodEvery4Weeks, kPeriodEvery4Weeks, kBasisActualActual, 12, 4, 2024, 130, 0, 0, 0, 0, false, 0xc9efc8c581dc242aULL, 131, 406804000},
     {0, kPeriodBiMonthly, kPeriodBiMonthly, kBasisOrdinary365, 15, 5, 2024, 60, 0, 0, 0, 0, false, 0x47032cbf7ea3d852ULL, 61, 405486900},
     {0, kPeriodQuarterly, kPeriodQuarterly, kBasisOrdinary360, 15, 6, 2024, 40, 2, 0, 0, 0, false, 0xaab1090e1fa5532dULL, 41, 414575900},
