@@ -130,11 +130,23 @@ class StartupTest : public QObject {
         QCOMPARE(bar->value(), 100);
     }
 
+    void damagedSettingsAreReportedOnceAndDefaultsUsed_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("{ this is not a settings file");
+        // Far deeper than any settings tree, and deep enough to overflow the stack of a
+        // reader that recurses.
+        constexpr int kLevels = 100000;
+        QTest::newRow("keys nested a hundred thousand deep")
+            << QByteArray(R"({"format": "quorvant-settings", "root": )") +
+                   QByteArray(R"({"keys": {"k": )").repeated(kLevels) + "{}" +
+                   QByteArray("}}").repeated(kLevels) + "}";
+    }
     void damagedSettingsAreReportedOnceAndDefaultsUsed() {
+        QFETCH(QByteArray, content);
         TemporaryFolders folders;
         QFile file(QString::fromStdString(SettingsFilePath().string()));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{ this is not a settings file");
+        file.write(content);
         file.close();
 
         MessageRecorder recorder;
@@ -142,7 +154,10 @@ class StartupTest : public QObject {
         RunSession();
         QCOMPARE(static_cast<int>(recorder.messages.size()), 1);
         QCOMPARE(recorder.messages[0].icon, QMessageBox::Warning);
-        QVERIFY(!recorder.messages[0].text.isEmpty());
+        QVERIFY(recorder.messages[0].text.contains(QStringLiteral("damaged")));
+        QFile aside(file.fileName() + QStringLiteral(".damaged"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
         QCOMPARE(ReadStored().runTimes, 1);
     }
 

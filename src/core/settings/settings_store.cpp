@@ -25,6 +25,9 @@ constexpr int kFormatVersion = 1;
 // Saves write "<file>.tmp-XXXXXX" (mkstemp's pattern) before renaming it.
 constexpr char kTemporaryInfix[] = ".tmp-";
 constexpr std::size_t kTemporarySuffixLength = 6;
+// Far below the program's own key paths' depth of a handful, and shallow enough that reading
+// a tree level by level cannot run out of stack: a deeper file is taken as damaged.
+constexpr int kDeepestKey = 64;
 
 std::vector<std::string> SplitPath(const std::string& path) {
     std::vector<std::string> parts;
@@ -85,7 +88,10 @@ void Refuse(const std::string& why) {
     throw std::runtime_error(why);
 }
 
-void KeyFromJson(const json& node, SettingsKey& key) {
+void KeyFromJson(const json& node, SettingsKey& key, int depth) {
+    if (depth > kDeepestKey) {
+        Refuse("keys are nested too deeply");
+    }
     if (!node.is_object()) {
         Refuse("a key is not an object");
     }
@@ -116,7 +122,7 @@ void KeyFromJson(const json& node, SettingsKey& key) {
                 Refuse("a key name is empty or holds a backslash");
             }
             auto subkey = std::make_unique<SettingsKey>();
-            KeyFromJson(child, *subkey);
+            KeyFromJson(child, *subkey, depth + 1);
             key.subkeys[name] = std::move(subkey);
         }
     }
@@ -235,7 +241,7 @@ void SettingsStore::Load() {
             Refuse("not a settings file");
         }
         SettingsKey loaded;
-        KeyFromJson(document.at("root"), loaded);
+        KeyFromJson(document.at("root"), loaded, 0);
         root_ = std::move(loaded);
     } catch (const std::exception&) {
         std::filesystem::path aside = file_;

@@ -28,6 +28,19 @@ void WriteWholeFile(const std::filesystem::path& file, const std::string& conten
     std::ofstream(file, std::ios::binary) << content;
 }
 
+// A settings file whose root holds a chain of `levels` keys, each named "k".
+std::string NestedKeysFile(int levels) {
+    std::string text = R"({"format": "quorvant-settings", "root": )";
+    for (int level = 0; level < levels; ++level) {
+        text += R"({"keys": {"k": )";
+    }
+    text += "{}";
+    for (int level = 0; level < levels; ++level) {
+        text += "}}";
+    }
+    return text + "}";
+}
+
 TEST(SettingsStore, KeyPathsSplitOnBackslashOnly) {
     SettingsStore store;
     store.CreateKey("Software\\\\Velmora\\Compound/Simple Interest Calculator\\");
@@ -102,9 +115,25 @@ TEST(SettingsStore, DeferredSaveWritesOnceWhenTheOutermostEnds) {
     EXPECT_TRUE(std::filesystem::exists(folders.SettingsFile()));
 }
 
+TEST(SettingsStore, KeysNestedSixtyFourDeepLoad) {
+    test::ScratchSettingsFolders folders;
+    WriteWholeFile(folders.SettingsFile(), NestedKeysFile(64));
+
+    SettingsStore store(SettingsFilePath());
+
+    EXPECT_FALSE(store.LoadProblem());
+    std::string path = "k";
+    for (int level = 1; level < 64; ++level) {
+        path += "\\k";
+    }
+    const SettingsKey* deepest = store.FindKey(path);
+    ASSERT_NE(deepest, nullptr);
+    EXPECT_TRUE(deepest->subkeys.empty());
+}
+
 struct DamagedCase {
     const char* label;
-    const char* content;
+    std::string content;
 };
 
 class SettingsStoreDamagedFile : public ::testing::TestWithParam<DamagedCase> {};
@@ -147,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"BackslashInKeyName",
                     R"({"format": "quorvant-settings", "root": {"keys": {"a\\b": {}}}})"},
         DamagedCase{"KeyIsNotAnObject",
-                    R"({"format": "quorvant-settings", "root": {"keys": {"a": [1]}}})"}),
+                    R"({"format": "quorvant-settings", "root": {"keys": {"a": [1]}}})"},
+        DamagedCase{"KeysNestedOneLevelTooDeep", NestedKeysFile(65)},
+        // Deep enough to overflow the stack of a reader that recurses.
+        DamagedCase{"KeysNestedAHundredThousandDeep", NestedKeysFile(100000)}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // A child process rewrites the store in a loop, switching between two
