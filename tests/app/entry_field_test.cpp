@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -22,6 +25,17 @@ class EntryFieldTest : public QObject {
     static void Enter(EntryField* field) {
         field->setFocus();
         QCoreApplication::processEvents();
+    }
+
+    // Drags the text in from another program and drops it at the field's left edge.
+    static void Drop(EntryField& field, const QString& text) {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint at(2, 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&field, &drop);
     }
 
   private slots:
@@ -113,6 +127,80 @@ class EntryFieldTest : public QObject {
         QCOMPARE(money_->Value(), -25.0);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(edited.count(), 0);
+    }
+
+    // Texts the standard library's number readers would take for infinity or NaN, through
+    // every way a text reaches the field besides typing: each is refused as a keystroke is.
+    void refusesAPastedTextThatIsNotAFiniteNumber_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("previous");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("how");
+        const struct {
+            const char* name;
+            const char* mask;
+            double previous;
+        } fields[] = {{"money", "$###,###,###.##", 1500},
+                      {"rate", "##.####", 7.25},
+                      {"count", "ii,iii", 360}};
+        for (const auto& field : fields) {
+            for (const char* pasted : {"inf", "-inf", "nan", "(nan)", "$inf", "1e999"}) {
+                for (const char* how : {"paste", "ctrl+v", "drop"}) {
+                    QTest::addRow("%s %s %s", field.name, pasted, how)
+                        << field.mask << field.previous << pasted << how;
+                }
+            }
+        }
+    }
+    void refusesAPastedTextThatIsNotAFiniteNumber() {
+        QFETCH(QString, mask);
+        QFETCH(double, previous);
+        QFETCH(QString, pasted);
+        QFETCH(QString, how);
+        EntryField field(mask.toStdString());
+        field.SetValue(previous);
+        const QString shown = field.text();
+        QSignalSpy refused(&field, &EntryField::Refused);
+
+        field.selectAll();
+        QApplication::clipboard()->setText(pasted);
+        if (how == "paste") {
+            field.paste();
+        } else if (how == "ctrl+v") {
+            QTest::keySequence(&field, QKeySequence::Paste);
+        } else {
+            Drop(field, pasted);
+        }
+        QCOMPARE(field.text(), shown);
+        QCOMPARE(refused.count(), 1);
+
+        QFocusEvent left(QEvent::FocusOut);
+        QApplication::sendEvent(&field, &left);
+        QCOMPARE(field.text(), shown);
+        QCOMPARE(field.Value(), previous);
+    }
+
+    void takesAPastedOrDroppedNumber() {
+        EntryField field("$###,###,###.##");
+        QApplication::clipboard()->setText("1,250.5");
+        field.paste();
+        QCOMPARE(field.Value(), 1250.5);
+        field.clear();
+        Drop(field, "75");
+        QCOMPARE(field.text(), QStringLiteral("75"));
+        QCOMPARE(field.Value(), 75.0);
+    }
+
+    // A text put in by the program rather than the user is not checked on its way in; one
+    // that is not a finite number has no value and stays as it is when the field is left.
+    void aTextThatIsNotAFiniteNumberStaysWhenTheFieldIsLeft() {
+        for (const char* text : {"inf", "-inf", "nan", "(nan)", "$inf", "1e999"}) {
+            money_->setText(QString::fromLatin1(text));
+            Enter(money_);
+            Enter(count_);
+            QCOMPARE(money_->text(), QString::fromLatin1(text));
+            QCOMPARE(money_->Value(), std::nullopt);
+        }
     }
 
     void anInvalidDateHasNoValue() {

@@ -5,11 +5,35 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QValidator>
+#include <exception>
 
 namespace qv {
 
+namespace {
+
+// Undoes any edit that leaves a text out of the mask's form, however it came: typed, pasted,
+// dropped or put in by an input method. Keystrokes are checked before this, with the text
+// they change in view, so that the number of digits can be held to the picture as well.
+class MaskFormValidator : public QValidator {
+  public:
+    explicit MaskFormValidator(EntryField* field) : QValidator(field), field_(field) {}
+
+    State validate(QString& input, int&) const override {
+        const std::string text = input.toStdString();
+        return field_->Mask().Accepts(text, text) ? Acceptable : Invalid;
+    }
+
+  private:
+    const EntryField* field_;
+};
+
+}  // namespace
+
 EntryField::EntryField(const std::string& mask, QWidget* parent) : QLineEdit(parent), mask_(mask) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new MaskFormValidator(this));
+    connect(this, &QLineEdit::inputRejected, this, &EntryField::Refuse);
 }
 
 void EntryField::SetMask(const std::string& mask) {
@@ -53,8 +77,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         }
         after.insert(start, typed);
         if (!mask_.Accepts(text().toStdString(), after.toStdString())) {
-            QApplication::beep();
-            emit Refused();
+            Refuse();
             event->accept();
             return;
         }
@@ -62,11 +85,21 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void EntryField::Refuse() {
+    QApplication::beep();
+    emit Refused();
+}
+
 // Shows a text that reads as a value in the mask's form; a text that does not stays as
-// typed, so the user can see and mend it.
+// typed, so the user can see and mend it. This runs inside an event handler, which an
+// exception must never leave.
 void EntryField::Reformat() {
-    if (const auto value = Value()) {
-        SetValue(*value);
+    try {
+        if (const auto value = Value()) {
+            SetValue(*value);
+        }
+    } catch (const std::exception&) {
+        // Left as typed, like a text that does not read as a value.
     }
 }
 

@@ -9,7 +9,8 @@ namespace qv {
 
 // An entry field that shows and takes its value in the form its picture mask gives: money,
 // rates, counts and dates. It selects its whole text when entered, refuses (with a beep) a
-// keystroke the mask does not allow, and shows its value in the mask's form again when left.
+// keystroke or a paste the mask does not allow, and shows its value in the mask's form again
+// when left.
 class EntryField : public QLineEdit {
     Q_OBJECT
 
@@ -26,7 +27,7 @@ class EntryField : public QLineEdit {
     void SetValue(double value);
 
   signals:
-    // A keystroke was refused.
+    // A keystroke, a paste or a drop was refused.
     void Refused();
 
   protected:
@@ -35,6 +36,7 @@ class EntryField : public QLineEdit {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void Refuse();
     void Reformat();
 
     EntryMask mask_;

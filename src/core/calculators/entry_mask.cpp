@@ -73,6 +73,9 @@ EntryMask::EntryMask(std::string_view picture) : picture_(picture) {
 }
 
 std::string EntryMask::Format(double value, const LocaleConventions& locale) const {
+    if (!std::isfinite(value)) {
+        return {};
+    }
     if (date_) {
         int day = 0;
         int month = 0;
@@ -178,6 +181,11 @@ std::optional<double> EntryMask::Parse(std::string_view text,
     }
     if (clean.empty() || clean == ".") {
         return 0.0;
+    }
+    // from_chars also reads "inf", "infinity" and "nan"; the field's numbers are digits with
+    // at most one decimal point, and one too large for a double is out of range.
+    if (!std::all_of(clean.begin(), clean.end(), [](char c) { return IsDigit(c) || c == '.'; })) {
+        return std::nullopt;
     }
     double value = 0;
     const auto [end, error] =

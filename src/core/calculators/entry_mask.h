@@ -25,10 +25,11 @@ class EntryMask {
     int Decimals() const { return decimals_; }
     int IntegerDigits() const { return integerDigits_; }
 
-    // The value as the field shows it. A date that is not valid shows as an empty text.
+    // The value as the field shows it. A date that is not valid, and a number that is not
+    // finite, show as an empty text.
     std::string Format(double value, const LocaleConventions& locale = UserLocale()) const;
     // The value of a text the field holds: an empty number reads as 0; nothing when the
-    // text is not a number (or not a valid date).
+    // text is not a finite number in the mask's form (or not a valid date).
     std::optional<double> Parse(std::string_view text,
                                 const LocaleConventions& locale = UserLocale()) const;
     // Whether an edit may turn the text `before` into `after`: only characters the picture

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "finance/day_number.h"
 
 #include "support/german_locale.h"
@@ -82,6 +85,36 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptCase{"##.####", "12", "123", false},
                       AcceptCase{"mm/dd/yyyy", "1/2/", "1/2/8", true},
                       AcceptCase{"mm/dd/yyyy", "1/2", "1/2-", false}));
+
+// Texts that a number reader of the standard library would take for infinity, NaN or an
+// exponent, none of them a number as a field shows it.
+const char* const kNotFiniteTexts[] = {"inf",  "-inf",  "infinity", "INF",  "nan",  "(nan)",
+                                       "$inf", "1e999", "1e5",      "0x10", "+inf", "nan(1)"};
+
+TEST(EntryMask, RefusesTextsThatAreNotFiniteNumbersInTheMasksForm) {
+    for (const char* picture : {"$###,###,###.##", "##.####", "ii,iii", "999,999"}) {
+        const EntryMask mask(picture);
+        for (const char* text : kNotFiniteTexts) {
+            EXPECT_EQ(mask.Parse(text, kUs), std::nullopt) << picture << ": " << text;
+        }
+    }
+    const EntryMask euro("##,###,###.##CC");
+    for (const char* text : {"inf €", "nan €", "1e999 €"}) {
+        EXPECT_EQ(euro.Parse(text, GermanConventions()), std::nullopt) << text;
+    }
+    // Digit strings too long for a double are out of range, not infinite.
+    EXPECT_EQ(EntryMask("$###,###,###.##").Parse(std::string(400, '9'), kUs), std::nullopt);
+}
+
+TEST(EntryMask, ShowsAValueThatIsNotFiniteAsAnEmptyText) {
+    for (const char* picture : {"$###,###,###.##", "##.####", "ii,iii", "mm/dd/yyyy"}) {
+        for (const double value :
+             {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+              std::numeric_limits<double>::quiet_NaN()}) {
+            EXPECT_EQ(EntryMask(picture).Format(value, kUs), "") << picture << ": " << value;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace qv
