@@ -178,16 +178,17 @@ TInputs ParseInputs(const Json& request) {
     }
     TInputs in = DefaultInputs();
     const auto& keys = InputKeys();
-    for (const auto& [name, value] : request.items()) {
+    for (const auto& item : request.items()) {
+        const std::string& name = item.key();
         if (name == kAdjustmentsKey) {
             continue;
         }
         const auto key = std::find_if(keys.begin(), keys.end(),
-                                      [&](const TInputKey& k) { return name == k.Name; });
+                                      [&name](const TInputKey& k) { return name == k.Name; });
         if (key == keys.end()) {
             throw UsageError("unknown key \"" + name + "\"");
         }
-        key->Read(value, in);
+        key->Read(item.value(), in);
     }
     for (const char* needed : {"OrigDate", "FirstPmtDate"}) {
         if (!request.contains(needed)) {
