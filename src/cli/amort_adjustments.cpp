@@ -64,7 +64,7 @@ Money ApplyAdjustments(const Json& list, TschFlexAmort& schedule) {
                 }
             }
             if (found == nullptr) {
-                throw UsageError(name + " has the unknown key \"" + key + "\"");
+                throw UsageError(name + " has the unknown key " + Quoted(key));
             }
             if (kind != nullptr) {
                 throw UsageError(name +

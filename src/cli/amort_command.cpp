@@ -186,7 +186,7 @@ TInputs ParseInputs(const Json& request) {
         const auto key = std::find_if(keys.begin(), keys.end(),
                                       [&name](const TInputKey& k) { return name == k.Name; });
         if (key == keys.end()) {
-            throw UsageError("unknown key \"" + name + "\"");
+            throw UsageError("unknown key " + Quoted(name));
         }
         key->Read(item.value(), in);
     }
@@ -324,19 +324,14 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
         if (!source) {
             throw UsageError("option --in is needed");
         }
-        Json request;
-        try {
-            request = Json::parse(ReadInput(*source, in));
-        } catch (const Json::exception& problem) {
-            throw UsageError(std::string("malformed JSON: ") + problem.what());
-        }
+        const Json request = ReadJsonInput(*source, in);
         const TInputs inputs = ParseInputs(request);
         const auto schedule = CreateFlexSchedule(inputs.AmortMethod);
         schedule->SetInputs(inputs);
         schedule->Calculate();
         Money fees;
         if (request.contains(kAdjustmentsKey)) {
-            fees = ApplyAdjustments(request[kAdjustmentsKey], *schedule);
+            fees = ApplyAdjustments(request.at(kAdjustmentsKey), *schedule);
         }
         if (arguments.HasFlag("--json")) {
             Json inputsJson = Json::object();

@@ -76,7 +76,7 @@ AprRequest ParseRequest(const Json& input) {
     for (const auto& [key, value] : input.items()) {
         if (key != "advances" && key != "payments" && key != "unit_period" &&
             key != "disclosed_apr" && key != "kind") {
-            throw UsageError("unknown key \"" + key + "\"");
+            throw UsageError("unknown key " + Quoted(key));
         }
     }
     AprRequest request;
@@ -158,13 +158,7 @@ int RunAprCommand(const std::vector<std::string>& args, std::istream& in, std::o
         if (!source) {
             throw UsageError("option --in is needed");
         }
-        Json input;
-        try {
-            input = Json::parse(ReadInput(*source, in));
-        } catch (const Json::exception& problem) {
-            throw UsageError(std::string("malformed JSON: ") + problem.what());
-        }
-        const AprRequest request = ParseRequest(input);
+        const AprRequest request = ParseRequest(ReadJsonInput(*source, in));
         const TAprSolution apr = ActuarialAPR(request.advances, request.payments,
                                               UnitPeriodOf(request.unitPeriod), 0.0L);
         // Shown as a rate field shows it, to four decimals.

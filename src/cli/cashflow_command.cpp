@@ -2,11 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <istream>
-#include <iterator>
 #include <ostream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -119,13 +116,7 @@ CashflowRequest ParseRequest(const std::vector<std::string>& args, std::istream&
     if (!source) {
         throw UsageError("option --in is needed");
     }
-    Json input;
-    try {
-        input = Json::parse(ReadInput(*source, in));
-    } catch (const Json::exception& problem) {
-        // Syntax errors, and numbers too large for a double.
-        throw UsageError(std::string("malformed JSON: ") + problem.what());
-    }
+    const Json input = ReadJsonInput(*source, in);
     if (!input.is_object()) {
         throw UsageError("the input needs a JSON object with \"flows\"");
     }

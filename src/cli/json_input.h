@@ -9,8 +9,9 @@
 
 namespace qv {
 
-// The text of FILE, or of `in` for "-"; an unreadable file is bad usage.
-std::string ReadInput(const std::string& source, std::istream& in);
+// The JSON document in FILE, or in `in` for "-". Input that cannot be read (a folder, a
+// missing or unreadable file) and malformed JSON are bad usage.
+nlohmann::json ReadJsonInput(const std::string& source, std::istream& in);
 
 // A finite number under `name`; anything else is bad usage naming it.
 double FiniteNumber(const nlohmann::json& value, const std::string& name);
@@ -21,5 +22,8 @@ TDayNumber ParseDate(const nlohmann::json& value, const std::string& name);
 
 // The date as "YYYY-MM-DD".
 std::string FormatDate(TDayNumber date);
+
+// Text from the input for a one-line message: quoted with JSON escapes, and cut short when long.
+std::string Quoted(const std::string& text);
 
 }  // namespace qv
