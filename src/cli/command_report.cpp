@@ -11,11 +11,34 @@ namespace qv {
 
 namespace {
 
+// The engine's messages are laid out for a message box, broken with "\r" (a blank line with
+// "\r\r"). Each run of breaks becomes one "\n", without blanks around it or breaks at the ends.
+std::string PlainLines(const std::string& message) {
+    std::string text;
+    bool broken = false;
+    for (const char c : message) {
+        if (c == '\r' || c == '\n') {
+            broken = true;
+            while (!text.empty() && text.back() == ' ') {
+                text.pop_back();
+            }
+        } else if (!broken || c != ' ') {
+            if (broken && !text.empty()) {
+                text += '\n';
+            }
+            broken = false;
+            text += c;
+        }
+    }
+    return text;
+}
+
 int ReportFailure(const std::string& message, bool json, std::ostream& out, std::ostream& err) {
+    const std::string text = PlainLines(message);
     if (json) {
-        WriteJson({{"error", message}}, out);
+        WriteJson({{"error", text}}, out);
     } else {
-        err << message << '\n';
+        err << text << '\n';
     }
     return kExitFailure;
 }

@@ -120,5 +120,30 @@ TEST_F(AmortCliTest, ScheduleErrorsExitWithTheProgramsMessage) {
               std::string::npos);
 }
 
+// The engine's messages are broken for a message box with "\r" and "\r\r"; each break is one
+// line break on the terminal and "\n" in JSON.
+TEST_F(AmortCliTest, MessageBoxBreaksBecomeLineBreaks) {
+    const struct {
+        const char* Input;
+        const char* Message;
+    } cases[] = {
+        {R"({"Term": 12, "OrigDate": "2026-03-01", "FirstPmtDate": "2026-06-01",
+             "LoanAmount": 1000, "AnnualRate": 12, "AccelMethod": 1, "PaymentPeriod": 8})",
+         "Payment period must be set to 'Monthly'\nwhen 'Half Monthly' loan acceleration set.\n"
+         "See: 'Loan Acceleration Method' under 'Settings'."},
+        {R"({"Term": 12, "OrigDate": "2026-03-01", "FirstPmtDate": "2026-04-01",
+             "LoanAmount": 1000, "PeriodicPayment": 100, "AmortMethod": 2})",
+         "Rate can't be calculated for this\namortization method."},
+    };
+    for (const auto& c : cases) {
+        const CliRun json = Run(c.Input, "--json");
+        EXPECT_EQ(json.exitCode, 1) << c.Input;
+        EXPECT_EQ(json.Json()["error"], c.Message);
+        const CliRun text = Run(c.Input);
+        EXPECT_EQ(text.exitCode, 1) << c.Input;
+        EXPECT_EQ(text.err, std::string(c.Message) + "\n");
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

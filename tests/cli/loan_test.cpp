@@ -133,10 +133,15 @@ TEST(CliLoanTest, ErrorsOfTheEquationsExitOneWithTheirMessage) {
     EXPECT_EQ(text.err, std::string(kTooManyUnknowns) + "\n");
     EXPECT_EQ(text.out, "");
 
+    // The message box's "\r" breaks become plain line breaks.
     const CliRun infinite =
         RunCli(LoanArgs({"--amount", "100000", "--rate", "12", "--payment", "1000"}));
     EXPECT_EQ(infinite.exitCode, 1);
-    EXPECT_EQ(infinite.Json()["error"], "Infinite term.\rPayment is less than interest.");
+    EXPECT_EQ(infinite.Json()["error"], "Infinite term.\nPayment is less than interest.");
+    const CliRun infiniteText =
+        RunCli({"loan", "--amount", "100000", "--rate", "12", "--payment", "1000"});
+    EXPECT_EQ(infiniteText.exitCode, 1);
+    EXPECT_EQ(infiniteText.err, "Infinite term.\nPayment is less than interest.\n");
 }
 
 TEST(CliLoanTest, BadUsageExitsTwoWithTheUsageLine) {
