@@ -22,6 +22,11 @@ inline constexpr int kBasisActual360 = 3;
 inline constexpr int kBasisActual365 = 4;
 inline constexpr int kBasisActualActual = 5;
 
+// Actual/360, Actual/365 and Actual/Actual count the calendar days of each period.
+inline constexpr bool IsActualBasis(int basis) {
+    return basis >= kBasisActual360;
+}
+
 // Each raises std::invalid_argument for a code outside its table.
 int PaymentsPerYear(int frequency);
 int DaysPerPeriod(int frequency);

@@ -5,14 +5,13 @@
 
 #include "finance/finance_errors.h"
 #include "finance/power.h"
+#include "finance/root_finder.h"
 #include "finance/rounding.h"
 
 namespace qv {
 
 namespace {
 
-constexpr double kSolverStep = 0.0001;
-constexpr int kSolverRounds = 100;
 constexpr long double kSmallRate = 1e-4L;
 
 bool IsLevelPayment(int method) {
@@ -53,14 +52,14 @@ long double AnnuityFactor(long double n, long double i) {
     return discount / i;
 }
 
-// A of the advance forms: the annuity factor of the n - 1 payments after the first, held to
-// four decimals.
+// A of the advance forms: the annuity factor of the n - 1 payments after the first.
 long double AdvanceFactor(long double n, long double i) {
-    return Money::FromReal(AnnuityFactor(n - 1.0L, i)).ToReal();
+    return AnnuityFactor(n - 1.0L, i);
 }
 
+// Every solved amount is rounded once, from full precision, to the cent.
 Money RoundedToCents(long double value) {
-    return Money::FromReal(RoundDecimalText(2, Money::FromReal(value).ToReal()));
+    return Money::FromReal(RoundDecimalText(2, value));
 }
 
 double CheckedTerm(long double term) {
@@ -280,11 +279,11 @@ Money TequLoan::PVArrears(double n, int method, Money payment, long double rate)
             if (rate == 0.0L) {
                 RaiseFinanceError(407);
             }
-            return Money::FromReal(payment.ToReal() / rate);
+            return RoundedToCents(payment.ToReal() / rate);
         case kAmortNoInterest:
-            return Money::FromReal(n * payment.ToReal());
+            return RoundedToCents(n * payment.ToReal());
         default:
-            return Money::FromReal(payment.ToReal() * AnnuityFactor(n, rate));
+            return RoundedToCents(payment.ToReal() * AnnuityFactor(n, rate));
     }
 }
 
@@ -295,9 +294,9 @@ Money TequLoan::PVAdvance(double n, int method, Money payment, long double rate)
         RaiseLoanError(701);
     }
     if (IsLevelPayment(method)) {
-        return Money::FromReal(payment.ToReal() * (1.0L + AdvanceFactor(n, rate)));
+        return RoundedToCents(payment.ToReal() * (1.0L + AdvanceFactor(n, rate)));
     }
-    return Money::FromReal(n * payment.ToReal());
+    return RoundedToCents(n * payment.ToReal());
 }
 
 double TequLoan::TermArrears(int method, Money payment, long double rate, Money pv) {
@@ -329,34 +328,12 @@ double TequLoan::TermAdvance(int method, Money payment, long double rate, Money 
 
 double TequLoan::SolveRate(int n, int adv, double guess, long double target, long double pv,
                            long double pmt) {
-    long double next = guess == 0.0 ? 0.1L : guess;
-    for (int round = 1; round <= kSolverRounds; ++round) {
-        const long double x = next > -1.0L ? next : -0.999L;
-        long double f0 = 0.0L;
-        long double f1 = 0.0L;
-        try {
-            f0 = FV.FutureValue(n, adv != 0, pv, pmt, x) - target;
-            f1 = FV.FutureValue(n, adv != 0, pv, pmt, x + kSolverStep) - target;
-        } catch (const EFinanceException&) {
-            // A future value too large to round: no root can be reached from here.
-            RaiseLoanError(706);
-        }
-        const long double slope = f1 - f0;
-        if (slope == 0.0L || !std::isfinite(slope)) {
-            RaiseLoanError(706);
-        }
-        next = x - f0 * kSolverStep / slope;
-        if (!std::isfinite(next)) {
-            RaiseLoanError(706);
-        }
-        if (std::fabs(next - x) < kSolverStep) {
-            if (!(next > -1.0L)) {
-                RaiseLoanError(706);
-            }
-            return static_cast<double>(next);
-        }
+    const std::optional<long double> rate =
+        SolvePeriodicRate(n, adv != 0, pv, pmt, target, guess == 0.0 ? 0.1L : guess);
+    if (!rate) {
+        RaiseLoanError(706);
     }
-    RaiseLoanError(706);
+    return static_cast<double>(*rate);
 }
 
 Money TequLoan::CheckedPayment(double n, long double rate, Money pv) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "finance/future_value.h"
 #include "finance/money.h"
+#include "finance/periodic_rate_solver.h"
 
 namespace qv {
 
@@ -63,7 +63,8 @@ class TequLoan {
     static double TermArrears(int method, Money payment, long double rate, Money pv);
     static double TermAdvance(int method, Money payment, long double rate, Money pv);
     // The periodic rate at which the future value of pv and n payments of pmt (signs as cash
-    // flows) reaches `target`, in advance when adv is 1.
+    // flows) reaches `target`, in advance when adv is 1, to full precision; loan error 706
+    // when no rate above -100% does.
     double SolveRate(int n, int adv, double guess, long double target, long double pv,
                      long double pmt);
     // The Normal payment in arrears for inputs that are all zero or above; loan error 703
@@ -81,7 +82,6 @@ class TequLoan {
     Money Interest;
     std::uint8_t Unknown = kUnknownNone;
     bool Calculated = false;
-    TequFV FV;
 
   private:
     double SolveLoanRate();

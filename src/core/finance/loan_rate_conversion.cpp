@@ -11,14 +11,14 @@ int LoanCompounding(int frequency, int compounding) {
 
 long double LoanPeriodicRate(TequRate& rates, int frequency, int compounding, int basis,
                              float annualPercent) {
-    return rates.PeriodicRate(frequency, LoanCompounding(frequency, compounding), basis,
-                              static_cast<long double>(annualPercent) / 100.0L);
+    return rates.PaymentPeriodRate(frequency, LoanCompounding(frequency, compounding), basis,
+                                   static_cast<long double>(annualPercent) / 100.0L);
 }
 
 long double LoanAnnualPercent(TequRate& rates, int frequency, int compounding, int basis,
                               long double periodic) {
-    return rates.AnnualRateFromPeriodic(frequency, LoanCompounding(frequency, compounding), basis,
-                                        periodic) *
+    return rates.AnnualRateFromPaymentPeriodRate(frequency, LoanCompounding(frequency, compounding),
+                                                 basis, periodic) *
            100.0L;
 }
 

@@ -31,6 +31,17 @@ long double Usable(long double rate, long double from) {
     return rate;
 }
 
+// The days a payment period spans on average on the calendar: the weekly periods exactly, the
+// others a share of a 365-day year.
+long double AverageDaysPerPeriod(int frequency) {
+    const int days = DaysPerPeriod(frequency);
+    constexpr int kFourWeeks = 28;
+    if (days <= kFourWeeks && days % 7 == 0) {
+        return days;
+    }
+    return days == 1 ? 1.0L : 365.0L / PaymentsPerYear(frequency);
+}
+
 int CalendarYearDays(TDayNumber date) {
     const int days = DaysInYearOf(date);
     if (days == 0) {
@@ -163,6 +174,34 @@ long double TequRate::AnnualRateFromPeriodic(int frequency, int compounding, int
     }
     const int a = IsOrdinaryBasis(basis) ? PaymentsPerYear(frequency) : DaysInYear;
     return NominalFromPeriodic(a, CompoundingsPerYear(compounding), scale * periodic);
+}
+
+long double TequRate::PaymentPeriodRate(int frequency, int compounding, int basis,
+                                        long double rate) {
+    if (IsOrdinaryBasis(basis)) {
+        return PeriodicRate(frequency, compounding, basis, rate);
+    }
+    // Actual/Actual over a year of unknown length is taken as a 365-day year.
+    const long double daily = PeriodicRate(
+        frequency, compounding, basis == kBasisActualActual ? kBasisActual365 : basis, rate);
+    const long double days = AverageDaysPerPeriod(frequency);
+    if (compounding == kCompoundSimple) {
+        return Usable(daily * days, rate);
+    }
+    return Usable(std::expm1(days * std::log1p(daily)), rate);
+}
+
+long double TequRate::AnnualRateFromPaymentPeriodRate(int frequency, int compounding, int basis,
+                                                      long double periodic) {
+    if (IsOrdinaryBasis(basis)) {
+        return AnnualRateFromPeriodic(frequency, compounding, basis, periodic);
+    }
+    Usable(periodic, periodic);
+    const long double days = AverageDaysPerPeriod(frequency);
+    const long double daily =
+        compounding == kCompoundSimple ? periodic / days : std::expm1(std::log1p(periodic) / days);
+    return AnnualRateFromPeriodic(frequency, compounding,
+                                  basis == kBasisActualActual ? kBasisActual365 : basis, daily);
 }
 
 long double TequRate::PeriodsToYears(long double count, int frequency, int basis) {

@@ -33,6 +33,15 @@ class TequRate {
     long double AnnualRateFromPeriodic(int frequency, int compounding, int basis,
                                        long double periodic);
 
+    // The rate per payment period under every basis, for equations that know no calendar:
+    // under the actual bases the daily rate over the average length of a payment period (7,
+    // 14 or 28 days for the weekly periods, a share of a 365-day year for the others), and
+    // Actual/Actual as Actual/365.
+    long double PaymentPeriodRate(int frequency, int compounding, int basis, long double rate);
+    // The annual nominal rate that PaymentPeriodRate turns into `periodic`.
+    long double AnnualRateFromPaymentPeriodRate(int frequency, int compounding, int basis,
+                                                long double periodic);
+
     // Years spanned by `count` periods; -1 for an unknown basis.
     static long double PeriodsToYears(long double count, int frequency, int basis);
     static long double PeriodsToYearsForDate(long double count, int frequency, TDayNumber date,

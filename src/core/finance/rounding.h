@@ -8,8 +8,9 @@ namespace qv {
 long double RoundDecimalText(int decimals, long double x);
 
 // Rounds x to k decimals. With roundHalfEven the tie goes to the even neighbour; otherwise a
-// dropped part of at least half a unit of the last kept decimal (allowing 1e-9 of a unit for
-// binary representation, so 1.005 counts as a tie) rounds away from zero. Raises finance error
+// dropped part of at least half a unit of the last kept decimal (allowing for the binary
+// representation: 1e-9 of a unit, or 1e-15 of x where that is more, so 1.005 and
+// 394,894.165 count as ties) rounds away from zero. Raises finance error
 // 401 when x is NaN or infinite.
 long double RoundDigits(int k, bool roundHalfEven, long double x);
 

@@ -89,10 +89,11 @@ TEST(LoanAmountTest, PresentValuesOfPublishedPayments) {
                 59777.15L, 0.005L);
     EXPECT_NEAR(TequLoan::PVArrears(360, kAmortNormal, Dollars(1028.61L), 0.01L).ToReal(),
                 99999.75L, 0.005L);
-    // In advance: the first payment plus A = a(n-1) held to four decimals of them.
-    const long double a = std::round((1 - std::pow(1.01L, -359.0L)) / 0.01L * 10000) / 10000;
+    // In advance: the first payment plus A = a(n-1) of them, at full precision, then rounded
+    // once to the cent.
+    const long double a = (1 - std::pow(1.01L, -359.0L)) / 0.01L;
     EXPECT_EQ(TequLoan::PVAdvance(360, kAmortNormal, Dollars(1018.43L), 0.01L),
-              Dollars(1018.43L * (1 + a)));
+              Dollars(std::round(1018.43L * (1 + a) * 100) / 100));
     EXPECT_EQ(TequLoan::PVArrears(360, kAmortInterestOnly, Dollars(1000), 0.01L), Dollars(100000));
     EXPECT_EQ(TequLoan::PVArrears(12, kAmortNoInterest, Dollars(50), 0.01L), Dollars(600));
     EXPECT_EQ(TequLoan::PVAdvance(12, kAmortFixedPrincipal, Dollars(50), 0.01L), Dollars(600));
@@ -237,7 +238,8 @@ const ErrorCase kErrorCases[] = {
     {"interest-only amount in advance", 12, kPaymentAdvance, kAmortInterestOnly, 100, 0.01, 0,
      "Unknown Amortization Method."},
     {"unknown method", 12, kPaymentArrears, 6, 0, 0.01, 1000, "Unknown Amortization Method."},
-    {"rate never reached", 360, kPaymentArrears, kAmortNormal, 0.01L, 0, 1e12L,
+    // Paid in advance, the first payment alone repays the loan: no rate balances the flows.
+    {"rate never reached", 12, kPaymentAdvance, kAmortNormal, 1000, 0, 1000,
      "Can't solve for rate.\r"},
     {"negative count", -12, kPaymentArrears, kAmortNormal, 0, 0.01, 1000, "Term less than zero."},
     {"rate at -100%", 12, kPaymentArrears, kAmortNormal, 0, -1.0, 1000,
