@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "finance/rounding.h"
 #include "schedule/schedule_errors.h"
 #include "schedule/ten_thousandths.h"
 
@@ -252,7 +253,8 @@ void TequBalloonPmt::SolvePayment() {
         Bisect(0.01L, retiring.ToReal(), kMoneyResolution, [&](long double f) {
             return Compare(Build(periodDue_, amount_, Money::FromReal(f), rate), false);
         });
-    payment_ = Money::FromReal(found);
+    // A payment is whole cents; the balloon takes what the cent leaves over.
+    payment_ = Money::FromReal(RoundDecimalText(2, found));
     totalInterest_ = InterestThrough(periodDue_);
 }
 
@@ -262,7 +264,7 @@ void TequBalloonPmt::SolveAmount() {
     const long double found = Bisect(0.0L, highest.ToReal(), kMoneyResolution, [&](long double f) {
         return Compare(Build(periodDue_, Money::FromReal(f), payment_, rate), true);
     });
-    amount_ = Money::FromReal(found);
+    amount_ = Money::FromReal(RoundDecimalText(2, found));
     totalInterest_ = InterestThrough(periodDue_);
 }
 

@@ -19,29 +19,11 @@ namespace {
 constexpr int kLastDateYear = 2079;
 // Amounts below this count as not entered.
 constexpr std::int64_t kEnteredAmount = 90;
-constexpr int kMostPeriods = std::numeric_limits<std::int16_t>::max();
-
-int PaymentBasisOf(int basis) {
-    switch (basis) {
-        case kBasisOrdinary365:
-        case kBasisActual365:
-        case kBasisActualActual:
-            return 1;
-        case kBasisOrdinary360:
-        case kBasisActual360:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
-bool IsActualBasis(int basis) {
-    return basis >= kBasisActual360;
-}
+constexpr int kMostDays = std::numeric_limits<std::int16_t>::max();
 
 // A day count kept in a record's 16-bit field.
 std::int16_t DayCount(int days) {
-    if (days > kMostPeriods) {
+    if (days > kMostDays) {
         RaiseScheduleError(221);
     }
     return static_cast<std::int16_t>(days);
@@ -64,7 +46,6 @@ bool TschFlexAmort::SetInputs(const TFlexScheduleInputs& inputs) {
     }
     In = inputs;
     paidInAdvance_ = In.OrigDate == In.FirstPmtDate;
-    paymentBasis_ = PaymentBasisOf(In.RateBasis);
     return paidInAdvance_;
 }
 
@@ -85,24 +66,27 @@ void TschFlexAmort::Calculate() {
     CheckMethodSettings();
     today_ = TodayDayNumber();
     accrualCache_.Valid = false;
-    optimizing_ = false;
+    keepPayment_ = false;
     Out = TFlexScheduleResults{};
     if (In.LoanAmount.TenThousandths() < kEnteredAmount) {
         In.PointsPercent = 0.0;
     }
     if (In.PointsPercent > 0.0) {
-        Out.PointsAmount = Money::FromReal(In.PointsPercent / 100.0L * In.LoanAmount.ToReal());
+        Out.PointsAmount = Money::FromReal(
+            RoundDecimalText(2, In.PointsPercent / 100.0L * In.LoanAmount.ToReal()));
     }
     DateMath.Anchor(In.FirstPmtDate);
     double rate = 0.0;
     if (In.AnnualRate > 0.0) {
-        rate = static_cast<double>(Rates.PeriodicRate(In.PaymentPeriod, In.CompoundingPeriod,
-                                                      paymentBasis_, In.AnnualRate / 100.0L));
+        rate = static_cast<double>(Rates.PaymentPeriodRate(In.PaymentPeriod, In.CompoundingPeriod,
+                                                           In.RateBasis, In.AnnualRate / 100.0L));
     }
     if (In.BalloonPeriod > 0 || In.BalloonAmount.TenThousandths() > 0) {
         SolveWithBalloon();
     } else {
         SolveLoan(rate);
+        RequireTermWithinSchedule();
+        FitUnknownToRows();
     }
     if (In.BalloonPeriod > 0) {
         // The balance left at the balloon's payment is added to that payment by Finish.
@@ -114,9 +98,7 @@ void TschFlexAmort::Calculate() {
     if (In.AccelMethod == kAccelHalfMonthly) {
         AccelerateHalfMonthly();
     }
-    if (In.Term > kMostPeriods) {
-        RaiseScheduleError(221);
-    }
+    RequireTermWithinSchedule();
     CreateOriginRow();
     CreateFirstPeriod();
     if (In.Term > 1 && Records.back().Balance > 0.0) {
@@ -132,6 +114,16 @@ void TschFlexAmort::Calculate() {
             row.CalcPayment = 0;
         }
     }
+    if (In.AccelMethod == kAccelPrepaidPrincipal) {
+        // Each payment also prepays the principal of the period after it.
+        Recalc(&Records);
+    }
+}
+
+void TschFlexAmort::RequireTermWithinSchedule() const {
+    if (In.Term > kMostScheduledPayments) {
+        RaiseScheduleError(241);
+    }
 }
 
 void TschFlexAmort::Rebuild() {
@@ -143,7 +135,7 @@ void TschFlexAmort::Rebuild() {
 }
 
 void TschFlexAmort::OptimizePayments() {
-    optimizing_ = true;
+    keepPayment_ = true;
     long double best = std::fabs(Records.back().Balance);
     bool exhausted = false;
     for (const long double size : {100.0L, 10.0L, 1.0L, 0.1L, 0.01L}) {
@@ -187,7 +179,7 @@ void TschFlexAmort::OptimizePayments() {
         // Calculate finishes the rows itself, so they are laid out afresh.
         Rebuild();
     }
-    optimizing_ = false;
+    keepPayment_ = false;
     if (exhausted) {
         RaiseScheduleError(236);
     }
@@ -229,8 +221,19 @@ void TschFlexAmort::SolveLoan(double periodicRate) {
             In.LoanAmount = Loan.GetPV();
             break;
         case kUnknownTerm:
-            // The interest-only periods come before the payments that amortize.
-            In.Term = Loan.GetNumPayments() + In.IntOnlyPeriods;
+            try {
+                // The interest-only periods come before the payments that amortize.
+                In.Term = Loan.GetNumPayments() + In.IntOnlyPeriods;
+            } catch (const ELoanException&) {
+                // Over periods of average length a payment close to the interest may seem not
+                // to cover it while the rows, over the real calendar, still repay the loan:
+                // they decide.
+                if (!FitsUnknownToRows() || !IsActualBasis(In.RateBasis)) {
+                    throw;
+                }
+                In.Term = 1 + In.IntOnlyPeriods;
+                return;
+            }
             break;
         case kUnknownRate: {
             const double periodic = Loan.GetRate();
@@ -239,8 +242,8 @@ void TschFlexAmort::SolveLoan(double periodicRate) {
             }
             // Back through the same basis that turned the annual rate into the periodic one.
             In.AnnualRate = static_cast<double>(
-                100.0L * Rates.AnnualRateFromPeriodic(In.PaymentPeriod, In.CompoundingPeriod,
-                                                      paymentBasis_, periodic));
+                100.0L * Rates.AnnualRateFromPaymentPeriodRate(
+                             In.PaymentPeriod, In.CompoundingPeriod, In.RateBasis, periodic));
             break;
         }
         default:
@@ -296,7 +299,7 @@ void TschFlexAmort::SolveWithBalloon() {
 }
 
 void TschFlexAmort::AccelerateHalfMonthly() {
-    In.PeriodicPayment = Money::FromReal(In.PeriodicPayment.ToReal() / 2.0L);
+    In.PeriodicPayment = Money::FromReal(RoundDecimalText(2, In.PeriodicPayment.ToReal() / 2.0L));
     In.PaymentPeriod = kPeriodBiWeekly;
     In.Term *= 2;
 }
@@ -447,7 +450,7 @@ void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
             // Financed like points: it lives in the balance, row 0 repays nothing.
             AddToRow(row0.Balance, odd);
             PendingOddInterest = Money{};
-            if (!optimizing_ && odd > 0 && Out.Unknown == kUnknownPayment &&
+            if (!keepPayment_ && odd > 0 && Out.Unknown == kUnknownPayment &&
                 In.BalloonPeriod == 0 && In.BalloonAmount.IsZero()) {
                 RecomputePaymentOverFinancedBalance(Money::FromReal(row0.Balance));
             }
@@ -458,14 +461,14 @@ void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
 }
 
 void TschFlexAmort::RecomputePaymentOverFinancedBalance(Money balance) {
-    const double rate = static_cast<double>(Rates.PeriodicRateForDate(
-        solvedPeriod_, In.CompoundingPeriod, In.OrigDate, paymentBasis_, In.AnnualRate / 100.0L));
+    const double rate = static_cast<double>(Rates.PaymentPeriodRate(
+        solvedPeriod_, In.CompoundingPeriod, In.RateBasis, In.AnnualRate / 100.0L));
     TequLoan loan;
     loan.Setup(amortizingPayments_, paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
                In.AmortMethod, Money{}, rate, balance);
     Money payment = loan.GetPayment();
     if (In.AccelMethod == kAccelHalfMonthly) {
-        payment = Money::FromReal(payment.ToReal() / 2.0L);
+        payment = Money::FromReal(RoundDecimalText(2, payment.ToReal() / 2.0L));
     }
     In.PeriodicPayment = payment;
 }

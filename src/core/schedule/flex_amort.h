@@ -22,6 +22,9 @@ enum TFirstPeriodKind : int {
     kFirstPeriodLong = 2,
 };
 
+// A row's period number is a 16-bit field.
+inline constexpr int kMostScheduledPayments = std::numeric_limits<std::int16_t>::max();
+
 // "Loan Acceleration Method" (item index).
 enum TAccelMethod : int {
     kAccelNone = 0,
@@ -60,9 +63,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     const TFlexScheduleResults& Results() const { return Out; }
 
     bool PaidInAdvance() const { return paidInAdvance_; }
-    // The rate basis reduced for solving the payment: 0 ordinary, 1 a 365-day year, 2 a 360-day
-    // year.
-    int PaymentBasis() const { return paymentBasis_; }
     // No row may fall after this date.
     TDayNumber DateLimit() const { return dateLimit_; }
     int FirstPeriodKind() const { return firstPeriodKind_; }
@@ -163,7 +163,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // row and the new one, already dated.
     template <typename Fill>
     void BuildRows(Fill fill) {
-        while (Records.back().PeriodNumber < In.Term && Records.back().Balance > 0.0) {
+        while (Records.back().PeriodNumber < In.Term &&
+               (Records.back().Balance > 0.0 || runFullTerm_)) {
             Records.emplace_back();
             TPeriodRecord& cur = Records.back();
             TPeriodRecord& prev = Records[Records.size() - 2];
@@ -228,6 +229,27 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void CheckMethodSettings() const;
     void SolveWithBalloon();
     void SolveLoan(double periodicRate);
+    // Error 241 for more payments than a schedule holds.
+    void RequireTermWithinSchedule() const;
+    // The loan equation sees regular periods of average length; the rows accrue over the real
+    // calendar. Moves a solved payment, amount or rate (actual bases) and a solved term (any
+    // basis) of a level-payment loan to the figure that retires the loan as the rows accrue.
+    void FitUnknownToRows();
+    // Normal and Canadian loans: level payments whose unknown the rows can settle.
+    bool FitsUnknownToRows() const;
+    // Loan error 702 when the rows built so far do not repay anything.
+    void RequireShrinkingBalance() const;
+    // The balance after the term's last payment of a trial schedule with the inputs as they
+    // stand.
+    long double TrialFinalBalance();
+    // The whole cent of a money input, whose trial final balance is nearly affine in it, that
+    // leaves the smallest final balance.
+    void FitMoneyToRows(Money& input);
+    void FitRateToRows();
+    void FitTermToRows();
+    // What rounding to the cent can leave owing after `payments` payments: half a cent of each
+    // payment and half a cent of each row's interest, grown at the loan's rate.
+    long double CentRoundingReach(int payments);
     void AccelerateHalfMonthly();
     // Rows 0 and 1 and the periods after them, from the inputs as they stand.
     void Rebuild();
@@ -241,12 +263,15 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void AccrualRatesFor(double annualRate, TDayNumber date);
 
     bool paidInAdvance_ = false;
-    int paymentBasis_ = 0;
     TDayNumber dateLimit_ = kNoDate;
     int firstPeriodKind_ = kFirstPeriodRegular;
     TDayNumber today_ = kNoDate;
-    // Set while the payment is optimised: financed odd interest then leaves the payment alone.
-    bool optimizing_ = false;
+    // Set while trial schedules search the payment: financed odd interest then leaves the
+    // payment alone.
+    bool keepPayment_ = false;
+    // Set while trial schedules run to the term whatever the balance, so that the balance after
+    // the last payment tells how far a trial figure is off.
+    bool runFullTerm_ = false;
     // Rows step from month end to month end.
     bool monthEnds_ = false;
     // Rows dated before this are in the same loan year as the row before them.

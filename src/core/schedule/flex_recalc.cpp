@@ -109,8 +109,8 @@ double TschFlexAmort::PaymentOverRemainingTerm(const TPeriodRecord& prev,
     // The loan keeps its term: a schedule that extra payments had shortened is not squeezed.
     const int payments = In.Term - cur.PaymentCount + 1;
     const Money balance = Money::FromReal(prev.Balance);
-    const double rate = static_cast<double>(Rates.PeriodicRateForDate(
-        In.PaymentPeriod, In.CompoundingPeriod, cur.Date, PaymentBasis(), prev.Rate / 100.0L));
+    const double rate = static_cast<double>(Rates.PaymentPeriodRate(
+        In.PaymentPeriod, In.CompoundingPeriod, In.RateBasis, prev.Rate / 100.0L));
     if (!(rate > 0.0)) {
         return Money::FromReal(balance.ToReal() / payments).ToDouble();
     }

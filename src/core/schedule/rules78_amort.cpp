@@ -3,6 +3,7 @@
 #include "finance/frequency_tables.h"
 #include "schedule/row_money.h"
 #include "schedule/schedule_codes.h"
+#include "schedule/ten_thousandths.h"
 
 namespace qv {
 
@@ -21,10 +22,24 @@ bool TschRules78Amort::SetInputs(const TFlexScheduleInputs& inputs) {
     return inAdvance;
 }
 
+std::int64_t TschRules78Amort::ChargeEarnedThrough(int k) const {
+    // Payments 1..k carry k n - k (k - 1) / 2 of the n (n + 1) / 2 digits. The share is
+    // rounded to the cent, half away from zero, so the rows' cents add up to the charge.
+    using Wide = __int128;
+    const Wide n = In.Term;
+    const Wide digits = n * (n + 1) / 2;
+    const Wide earnedDigits = Wide{k} * n - Wide{k} * (k - 1) / 2;
+    const Wide charge = Out.TotalInterest.TenThousandths();
+    const Wide numerator = charge * earnedDigits;
+    const Wide denominator = digits * kOneCent;
+    const Wide half = denominator / 2;
+    const Wide cents =
+        numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator);
+    return static_cast<std::int64_t>(cents * kOneCent);
+}
+
 double TschRules78Amort::InterestOfPeriod(int k) const {
-    const long double n = In.Term;
-    const long double digits = n * (n + 1.0L) / 2.0L;
-    return static_cast<double>((n - k + 1.0L) * Out.TotalInterest.ToReal() / digits);
+    return FromRowCount(ChargeEarnedThrough(k) - ChargeEarnedThrough(k - 1));
 }
 
 void TschRules78Amort::CreateFirstPeriod() {

@@ -81,6 +81,8 @@ std::string ScheduleErrorMessage(int code) {
         case 240:
             return "Initial interest only periods not supported\r\rby the 'Rule-of-78s' amortizing "
                    "method.";
+        case 241:
+            return "Term too long.\r\rA schedule holds at most 32,767 payments.";
         default:
             return "Unknown schedule error.";
     }

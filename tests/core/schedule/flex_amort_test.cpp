@@ -69,17 +69,6 @@ TEST(FlexAmortBase, RefusedInputsAreNotStored) {
     EXPECT_TRUE(s.PaidInAdvance());
 }
 
-TEST(FlexAmortBase, PaymentBasisReducesTheRateBasisToItsYearLength) {
-    const int expected[] = {0, 1, 2, 2, 1, 1};
-    TRowsFromTest s;
-    for (int basis = kBasisOrdinary; basis <= kBasisActualActual; ++basis) {
-        TFlexScheduleInputs in = Dated(DMYToDate(1, 1, 2026), DMYToDate(1, 2, 2026));
-        in.RateBasis = static_cast<std::uint8_t>(basis);
-        s.SetInputs(in);
-        EXPECT_EQ(s.PaymentBasis(), expected[basis]) << basis;
-    }
-}
-
 TEST(FlexAmortBase, AccessorsCheckTheRowAndItsPeriod) {
     TRowsFromTest s;
     EXPECT_EQ(MessageOf([&] { s.FinalBalance(); }), kBeyondTerm);

@@ -118,7 +118,9 @@ std::unique_ptr<TschFlexAmort> Build(const GoldenCase& c) {
 }
 
 // Recorded from the schedule as it stood before its speed-ups; any change to a figure, a date
-// or a label of any row changes the checksum.
+// or a label of any row changes the checksum. Re-recorded since: the actual-basis cases once
+// their solved payment retired the loan over the real calendar, the Rule of 78's cases once
+// their interest was whole cents.
 constexpr GoldenCase kCases[] = {
     // clang-format off
     {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 360, 0, 0, 0, 0, false, 0x38c6cdc90c2546f8ULL, 361, 1455800400},
@@ -126,7 +128,7 @@ constexpr GoldenCase kCases[] = {
     {2, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x9863e67523655b96ULL, 121, 365522400},
     {3, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x38681a4eb81e28b5ULL, 121, 725004000},
     {4, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x55493a115d1758b7ULL, 121, 0},
-    {5, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0x31383be16632628fULL, 121, 408812000},
+    {5, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 120, 0, 0, 0, 0, false, 0xcf8d4c702af1354fULL, 121, 408812000},
     {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 15, 4, 2024, 360, 0, 0, 0, 0, true, 0x38c6cdc90c2546f8ULL, 361, 1455800400},
     {0, kPeriodDaily, kPeriodDaily, kBasisActual365, 16, 3, 2024, 14600, 0, 0, 0, 0, false, 0x68d2ee07bc7e2accULL, 14601, 2068860700},
     {0, kPeriodDaily, kPeriodMonthly, kBasisActual360, 16, 3, 2024, 1000, 0, 0, 0, 0, false, 0x20c3cf8ac90aab07ULL, 1001, 103853900},
@@ -134,26 +136,26 @@ constexpr GoldenCase kCases[] = {
     {0, kPeriodBiWeekly, kPeriodMonthly, kBasisActual365, 29, 3, 2024, 260, 1, 0, 0, 0, false, 0x62a252825a5c21b9ULL, 261, 405293300},
     // Row 0 holds the 2 days from origination to half a month before the first payment.
     {0, kPeriodTwiceMonthly, kPeriodTwiceMonthly, kBasisOrdinary, 1, 4, 2024, 240, 0, 0, 0, 0, false, 0x8bc40398781dc99fULL, 241, 407370800},
-    {0, kPeriodEvery4Weeks, kPeriodEvery4Weeks, kBasisActualActual, 12, 4, 2024, 130, 0, 0, 0, 0, false, 0xc9efc8c581dc242aULL, 131, 406804000},
+    {0, kPeriodEvery4Weeks, kPeriodEvery4Weeks, kBasisActualActual, 12, 4, 2024, 130, 0, 0, 0, 0, false, 0x0997f8debbc32757ULL, 131, 406977500},
     {0, kPeriodBiMonthly, kPeriodBiMonthly, kBasisOrdinary365, 15, 5, 2024, 60, 0, 0, 0, 0, false, 0x47032cbf7ea3d852ULL, 61, 405486900},
     {0, kPeriodQuarterly, kPeriodQuarterly, kBasisOrdinary360, 15, 6, 2024, 40, 2, 0, 0, 0, false, 0xaab1090e1fa5532dULL, 41, 414575900},
     {0, kPeriodSemiannually, kPeriodAnnually, kBasisOrdinary, 15, 9, 2024, 20, 0, 0, 0, 0, false, 0x555e522d60cc0e6aULL, 21, 415073800},
-    {0, kPeriodAnnually, kPeriodAnnually, kBasisActual365, 15, 3, 2025, 15, 3, 0, 0, 0, false, 0xde7c6cc34d7c079cULL, 16, 681290800},
+    {0, kPeriodAnnually, kPeriodAnnually, kBasisActual365, 15, 3, 2025, 15, 3, 0, 0, 0, false, 0x5238f2ad1b17b59eULL, 16, 673553000},
     {0, kPeriodMonthly, kCompoundContinuous, kBasisOrdinary, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0x339b3b77a00c109aULL, 181, 645381800},
-    {0, kPeriodMonthly, kCompoundContinuous, kBasisActual365, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0x66693b787a43c905ULL, 181, 654778400},
-    {0, kPeriodMonthly, kCompoundSimple, kBasisActual360, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0xeaa34f71d1df434bULL, 181, 663017700},
+    {0, kPeriodMonthly, kCompoundContinuous, kBasisActual365, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0x5b7b2c1deb225594ULL, 181, 646072800},
+    {0, kPeriodMonthly, kCompoundSimple, kBasisActual360, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0xf11711a75865aae7ULL, 181, 654087500},
     {0, kPeriodMonthly, kCompoundSimple, kBasisOrdinary, 15, 4, 2024, 180, 0, 0, 0, 0, false, 0xba23cab7fada1335ULL, 181, 643158500},
-    {0, kPeriodMonthly, kPeriodDaily, kBasisActualActual, 15, 4, 2024, 360, 1, 0, 0, 0, false, 0x02a910bfeae364a5ULL, 361, 1524201900},
-    {0, kPeriodMonthly, kPeriodQuarterly, kBasisActual365, 15, 4, 2024, 360, 0, 0, 0, 0, false, 0xd0951f669628b407ULL, 361, 1511291000},
+    {0, kPeriodMonthly, kPeriodDaily, kBasisActualActual, 15, 4, 2024, 360, 1, 0, 0, 0, false, 0xd0a1d5dd00495dc5ULL, 361, 1461237300},
+    {0, kPeriodMonthly, kPeriodQuarterly, kBasisActual365, 15, 4, 2024, 360, 0, 0, 0, 0, false, 0x0c1f5d70188cf8a1ULL, 361, 1446726400},
     {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 1, 4, 2024, 360, 0, 0, 0, 0, false, 0xef9af74b2bf6b8f2ULL, 358, 1433168900},
-    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual365, 30, 4, 2024, 360, 0, 1, 0, 0, false, 0xb1ae6fa781c903f5ULL, 361, 1524001800},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual365, 30, 4, 2024, 360, 0, 1, 0, 0, false, 0xd991aeac9a7c0789ULL, 361, 1457544300},
     {0, kPeriodMonthly, kPeriodMonthly, kBasisOrdinary, 1, 5, 2024, 360, 0, 0, 1, 1, false, 0x5f1e2b73288759a9ULL, 361, 1459219500},
-    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual360, 1, 5, 2024, 360, 0, 0, 2, 2, false, 0xaadf9882cb8a9f09ULL, 361, 1553600300},
-    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual365, 1, 5, 2024, 360, 0, 0, 3, 3, false, 0xa6aa977a6e890becULL, 361, 1527415100},
-    {0, kPeriodMonthly, kPeriodMonthly, kBasisActualActual, 1, 5, 2024, 240, 0, 0, 4, 2, false, 0x91792f6e184df62fULL, 241, 918045800},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual360, 1, 5, 2024, 360, 0, 0, 2, 2, false, 0xafa502096ff8c97aULL, 361, 1485166100},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActual365, 1, 5, 2024, 360, 0, 0, 3, 3, false, 0x38cbb02ca4a3b1b4ULL, 361, 1461977500},
+    {0, kPeriodMonthly, kPeriodMonthly, kBasisActualActual, 1, 5, 2024, 240, 0, 0, 4, 2, false, 0x34286114ac032c27ULL, 241, 900283200},
     {1, kPeriodMonthly, kPeriodSemiannually, kBasisActual365, 1, 5, 2024, 240, 0, 0, 5, 3, true, 0x5978c92ae8cbd5a3ULL, 241, 884995400},
     {3, kPeriodWeekly, kPeriodMonthly, kBasisActual365, 22, 3, 2024, 300, 0, 0, 0, 0, false, 0xdfd2fe9d35952f8bULL, 301, 416160000},
-    {5, kPeriodQuarterly, kPeriodQuarterly, kBasisOrdinary, 15, 6, 2024, 40, 0, 0, 0, 0, false, 0x17fc719cc5b8d208ULL, 41, 414576000},
+    {5, kPeriodQuarterly, kPeriodQuarterly, kBasisOrdinary, 15, 6, 2024, 40, 0, 0, 0, 0, false, 0xdd6257d91abe504fULL, 41, 414576000},
     // clang-format on
 };
 
@@ -186,10 +188,10 @@ constexpr SpotRow kSpotRows[] = {
     {7, 365, 15, 3, 2025, "365/01", 197800, 12400, 995620600},
     {7, 14600, 5, 3, 2064, "14600/40", 0, 150900, 0},
     {11, 3, 1, 5, 2024, "3/01", 3003600, 2860400, 991444600},
-    {24, 10, 31, 1, 2025, "10/01", 6120300, 634200, 993253800},
+    {24, 10, 31, 1, 2025, "10/01", 6116200, 710300, 992513700},
     {25, 0, 15, 3, 2024, "Init/1", 3419100, 0, 1000000000},
     {25, 1, 1, 5, 2024, "1/01", 6041700, 780100, 999219900},
-    {27, 1, 1, 5, 2024, "1/01", 5978800, 798500, 1002578200},
+    {27, 1, 1, 5, 2024, "1/01", 5978800, 869400, 1002507300},
 };
 
 TEST(FlexGoldenRows, SpotRowsKeepTheirDateLabelAndFigures) {

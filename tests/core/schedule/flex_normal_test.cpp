@@ -200,7 +200,8 @@ TEST(FlexNormal, CalculateRefusesSettingsTheMethodCannotTake) {
     tooLong.Term = 40000;
     tooLong.PaymentPeriod = kPeriodDaily;
     s.SetInputs(tooLong);
-    EXPECT_EQ(MessageOf([&] { s.Calculate(); }).substr(0, 12), "Invalid term");
+    EXPECT_EQ(MessageOf([&] { s.Calculate(); }),
+              "Term too long.\r\rA schedule holds at most 32,767 payments.");
 
     TFlexScheduleInputs beyond = in;
     beyond.Term = 700;

@@ -253,16 +253,20 @@ TEST(FlexRecalc, FixedPrincipalPaysThePrincipalAndInterestWhateverWasEnteredAndO
 
 TEST(FlexRecalc, PrepaidPrincipalPaysTheNextPrincipalWithEachPayment) {
     TFlexScheduleInputs in = MonthlyLoan(100000.0, 6.0, 360, DMYToDate(1, 3, 2026), kFirst);
+    const TRows plain = Calculated(in)->RecordList();
     in.AccelMethod = kAccelPrepaidPrincipal;
+    // The first calculation is already accelerated; recalculating it unedited changes nothing.
     auto s = Calculated(in);
-    const TRows rows = s->RecordList();
-    s->Recalc(&s->RecordList());
-    const TRows& again = s->RecordList();
-    EXPECT_DOUBLE_EQ(again[1].ExtraPayment, rows[2].Principal);
-    EXPECT_GT(again.size(), rows.size() * 4 / 10);
-    EXPECT_LT(again.size(), rows.size() * 65 / 100);
-    EXPECT_DOUBLE_EQ(again.back().Balance, 0.0);
+    const TRows accelerated = s->RecordList();
+    EXPECT_DOUBLE_EQ(accelerated[1].ExtraPayment, plain[2].Principal);
+    EXPECT_GT(accelerated.size(), plain.size() * 4 / 10);
+    EXPECT_LT(accelerated.size(), plain.size() * 65 / 100);
+    EXPECT_DOUBLE_EQ(accelerated.back().Balance, 0.0);
     EXPECT_TRUE(InvariantFaults(*s).empty());
+    s->Recalc(&s->RecordList());
+    ASSERT_EQ(s->RecordList().size(), accelerated.size());
+    EXPECT_DOUBLE_EQ(s->Results().TotalInterest.ToDouble(),
+                     static_cast<double>(accelerated.back().RunningInterest));
 }
 
 TEST(FlexRecalc, AMissingListAndRuleOf78sAreRefused) {

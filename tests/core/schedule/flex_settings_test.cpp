@@ -42,7 +42,8 @@ TEST(FlexSettings, HalfMonthlyPaysHalfEveryTwoWeeksAndEndsEarly) {
     Built(s, in);
     EXPECT_EQ(s.Inputs().PaymentPeriod, kPeriodBiWeekly);
     EXPECT_EQ(s.Inputs().Term, 720);
-    EXPECT_EQ(s.Inputs().PeriodicPayment, Money::FromReal(599.55 / 2.0));
+    // Half of 599.55, rounded to the cent.
+    EXPECT_EQ(s.Inputs().PeriodicPayment, Money::FromReal(299.78));
     EXPECT_EQ(s.RecordList()[2].Date - s.RecordList()[1].Date, 14);
     EXPECT_LT(s.RecordList().size(), 721u);
     EXPECT_GT(s.RecordList().size(), 500u);

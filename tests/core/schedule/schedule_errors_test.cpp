@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{240,
                   "Initial interest only periods not supported\r\rby the 'Rule-of-78s' "
                   "amortizing method."},
-        ErrorCase{200, "Unknown schedule error."}, ErrorCase{241, "Unknown schedule error."}));
+        ErrorCase{241, "Term too long.\r\rA schedule holds at most 32,767 payments."},
+        ErrorCase{200, "Unknown schedule error."}, ErrorCase{242, "Unknown schedule error."}));
 
 TEST(ScheduleErrorText, EveryCodeInTheFamilyHasItsOwnText) {
     for (int code = 201; code <= 238; ++code) {
