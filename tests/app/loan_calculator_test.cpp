@@ -126,7 +126,8 @@ class LoanCalculatorTest : public QObject {
 
         Type(loan, "oedRate", "0");
         Click(loan, "btnCalc");
-        QCOMPARE(Entry(loan, "oedRate")->text(), QStringLiteral("12.0002"));
+        // 11.99997 %: the 12 % payment was rounded down to the cent.
+        QCOMPARE(Entry(loan, "oedRate")->text(), QStringLiteral("12.0000"));
         QVERIFY(AsteriskShown(loan, "lAsteriskRate"));
         QVERIFY(!AsteriskShown(loan, "lAsteriskPmt"));
     }
@@ -322,7 +323,7 @@ class LoanCalculatorTest : public QObject {
         QVERIFY(text.waitForFinished(30000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printed.contains("Loan Calculator 1"), qPrintable(printed));
-        QVERIFY(printed.contains(QRegularExpression(R"(Annual Rate\? \(%\):\s+12\.0002)")));
+        QVERIFY(printed.contains(QRegularExpression(R"(Annual Rate\? \(%\):\s+12\.0000)")));
         QVERIFY(printed.contains(QRegularExpression(R"(Payment Period\?:\s+Monthly)")));
     }
 };

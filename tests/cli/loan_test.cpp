@@ -38,9 +38,10 @@ TEST(CliLoanTest, SolvesTheRateFromThatPayment) {
         RunCli(LoanArgs({"--amount", "100000", "--payments", "360", "--payment", "1028.61"}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto result = run.Json();
-    // The solver stops once successive periodic rates differ by less than 0.0001.
-    EXPECT_DOUBLE_EQ(result["rate"].get<double>(), 12.0002);
-    EXPECT_NEAR(result["periodic_rate"].get<double>(), 0.0100002, 0.0000001);
+    // 1,028.61 is the payment at 12 % rounded down to the cent: 11.99997 %, shown to four
+    // decimals.
+    EXPECT_DOUBLE_EQ(result["rate"].get<double>(), 12.0);
+    EXPECT_NEAR(result["periodic_rate"].get<double>(), 0.00999997188588, 1e-14);
     EXPECT_EQ(result["solved"], "rate");
 }
 

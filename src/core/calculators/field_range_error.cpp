@@ -50,8 +50,9 @@ double CheckedFieldValue(std::string_view caption, FieldKind kind, std::size_t i
     switch (kind) {
         case FieldKind::Money:
             if (!std::isfinite(value)) {
-                RaiseRange(caption, value, std::numeric_limits<std::int64_t>::min() / 10000.0,
-                           std::numeric_limits<std::int64_t>::max() / 10000.0);
+                RaiseRange(caption, value,
+                           static_cast<double>(std::numeric_limits<std::int64_t>::min()) / 10000.0,
+                           static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 10000.0);
             }
             return value;
         case FieldKind::Rate:

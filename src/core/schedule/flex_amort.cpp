@@ -357,11 +357,14 @@ void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
         Out.OddDaysCount = odd;
         Out.WholePeriodsBefore = whole;
         Out.ShortFraction = static_cast<double>(measure - std::floor(measure));
-        row0.Days =
-            DayCount(actual ? DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
+        // A first payment off its twice-monthly day pair can step back to before origination:
+        // then no odd stretch precedes the first period.
+        row0.Days = DayCount(
+            actual ? std::max(DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
                                                         In.WeekendAdjust, In.TwiceMonthlyDays) -
-                                  In.OrigDate
-                            : DateMath.DaysBeforeFirstPeriod());
+                                  In.OrigDate,
+                              0)
+                   : DateMath.DaysBeforeFirstPeriod());
         row0.Periods = static_cast<double>(measure - 1.0L);
     }
 }

@@ -57,8 +57,9 @@ TEST_P(LoanSolveTest, SolvesTheZeroFieldAndMarksIt) {
 INSTANTIATE_TEST_SUITE_P(
     Unknowns, LoanSolveTest,
     ::testing::Values(SolveCase{"Payment", {100000, 360, 12, 0}, L::kPmt, 1028.61, 1e-9},
-                      // The solver stops when successive periodic rates differ by less than 0.0001.
-                      SolveCase{"Rate", {100000, 360, 0, 1028.61}, L::kRate, 12.0002, 5e-5},
+                      // 11.99997 %: 1,028.61 is 12 % rounded down to the cent (the rate field
+                      // holds a single).
+                      SolveCase{"Rate", {100000, 360, 0, 1028.61}, L::kRate, 11.99997, 5e-6},
                       SolveCase{"Amount", {0, 360, 12, 1028.61}, L::kPV, 99999.75, 0.01},
                       SolveCase{"Term", {100000, 0, 12, 1028.61}, L::kNumPmts, 360, 0},
                       // "Simple" compounding is compounding once per payment.
@@ -150,7 +151,7 @@ TEST(LoanBuffer, PrintoutShowsTheRateToFourDecimals) {
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->font.bold);
     EXPECT_DOUBLE_EQ(title->x, 4.25);
-    const RecordedText* rate = canvas.Find("12.0002");
+    const RecordedText* rate = canvas.Find("12.0000");
     ASSERT_NE(rate, nullptr);
     EXPECT_EQ(rate->align, TextAlign::Right);
     EXPECT_NE(canvas.Find("Annual Rate? (%):"), nullptr);

@@ -146,7 +146,13 @@ void ExpectSolvedFiguresSound(const TRandomLoan& loan) {
     if (LevelPayment(loan.In.AmortMethod)) {
         TFlexScheduleInputs rate = known;
         rate.AnnualRate = 0.0;
-        ExpectSoundSchedule(*Solved(rate), loan.Text + " solving the rate");
+        const auto rateSolved = Solved(rate);
+        ExpectSoundSchedule(*rateSolved, loan.Text + " solving the rate");
+        // And the payment at that rate is the payment the rate came from, to the cent.
+        TFlexScheduleInputs back = loan.In;
+        back.AnnualRate = rateSolved->Inputs().AnnualRate;
+        EXPECT_EQ(Solved(back)->Inputs().PeriodicPayment, known.PeriodicPayment)
+            << loan.Text << " solving the payment at rate " << back.AnnualRate;
 
         TFlexScheduleInputs term = known;
         term.Term = 0;
