@@ -46,6 +46,20 @@ void BM_FlexFortyYearsDaily(benchmark::State& state) {
 }
 BENCHMARK(BM_FlexFortyYearsDaily)->Unit(benchmark::kMillisecond);
 
+// The 30-year monthly loan on the Actual/365 basis, its payment solved each time: the loan
+// equation's payment over average months, then moved to the cent that retires the loan over
+// the real calendar.
+void BM_FlexThirtyYearsActualSolved(benchmark::State& state) {
+    const TFlexScheduleInputs in = Loan(360, kPeriodMonthly, kBasisActual365);
+    TschNormalAmort schedule;
+    for (auto _ : state) {
+        schedule.SetInputs(in);
+        schedule.Calculate();
+        benchmark::DoNotOptimize(schedule.Results().TotalInterest);
+    }
+}
+BENCHMARK(BM_FlexThirtyYearsActualSolved)->Unit(benchmark::kMicrosecond);
+
 // The 30-year monthly loan with its solved payment optimised to the cent.
 void BM_FlexThirtyYearsOptimized(benchmark::State& state) {
     TFlexScheduleInputs in = Loan(360, kPeriodMonthly, kBasisOrdinary);
