@@ -15,6 +15,13 @@ class UsageError : public std::runtime_error {
     explicit UsageError(const std::string& problem) : std::runtime_error(problem) {}
 };
 
+// An input file that cannot be read at all: reported in one line, without the usage, which
+// would not help.
+class UnreadableInput : public UsageError {
+  public:
+    using UsageError::UsageError;
+};
+
 // The "--name value" options and "--flag" switches of one subcommand, checked against the
 // names it accepts. Words that do not start with "--" are kept in order as positionals.
 class CommandArguments {

@@ -57,6 +57,9 @@ int RunReported(const std::vector<std::string>& args, const std::string& usage, 
                 std::ostream& err, const std::function<int()>& body) {
     try {
         return body();
+    } catch (const UnreadableInput& problem) {
+        err << "quorvant-cli: " << problem.what() << '\n';
+        return kExitUsage;
     } catch (const UsageError& problem) {
         err << "quorvant-cli: " << problem.what() << '\n' << usage << '\n';
         return kExitUsage;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,8 +142,13 @@ TEST_F(BadInputCliTest, AnInputPathThatCannotBeReadIsAUsageError) {
     for (const char* words : kCommands) {
         for (const std::string& path : paths) {
             SCOPED_TRACE(std::string(words) + " --in " + path);
-            ExpectOneLineUsageError(RunOn(words, path), CommandName(words),
-                                    "cannot read input file \"" + path + "\"");
+            // The usage would not help: one line is the whole of what is written.
+            const CliRun run = RunOn(words, path);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.err.rfind("quorvant-cli: cannot read input file \"" + path + "\": ", 0),
+                      0u)
+                << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
         }
     }
 }

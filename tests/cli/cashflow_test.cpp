@@ -174,7 +174,6 @@ TEST_F(CashflowCliTest, BadInputIsUsageNamingTheProblem) {
         {R"({})", "irr", "--in"},
         {R"({})", "--in {in}", "npv or irr"},
         {R"({})", "pv --in {in}", "npv or irr"},
-        {R"({})", "irr --in /nonexistent/flows.json", "cannot read"},
         {R"({})", "irr --in {in} --rate 5", "unknown option"},
     };
     for (const UsageCase& c : cases) {
