@@ -74,25 +74,31 @@ long double TequAcceleratedPmt::RegularPayment(double i) {
     return 0.0L;
 }
 
-long double TequAcceleratedPmt::OriginalInterest(double i, long double payment) const {
-    const bool advance = PaymentMethod == kPaymentAdvance;
-    const long double amount = PV.ToReal();
-    switch (AmortMethod) {
-        case kAmortInterestOnly:
-            return (advance ? NumPayments - 1 : NumPayments) * payment;
-        case kAmortFixedPrincipal: {
-            const long double step = amount / NumPayments;
-            long double interest = 0.0L;
-            for (long double owed = advance ? amount - step : amount; owed > 0.1L; owed -= step) {
-                interest += Cents(i * owed);
-            }
-            return interest;
-        }
-        case kAmortNoInterest:
-            return 0.0L;
-        default:
-            return NumPayments * payment - amount;
+long double TequAcceleratedPmt::InterestPaid(double i, long double payment, bool withExtra,
+                                             int& periods) const {
+    const bool level = IsLevelPayment(AmortMethod);
+    const long double step = PV.ToReal() / NumPayments;
+    const auto extraFor = [&](int period) { return withExtra ? ExtraFor(period).ToReal() : 0.0L; };
+    long double balance = PV.ToReal();
+    int k = 0;
+    // In advance the first payment is made at once and carries no interest; a No Interest
+    // loan has no interest for that to change.
+    if (PaymentMethod == kPaymentAdvance && AmortMethod != kAmortNoInterest) {
+        k = 1;
+        const long double first =
+            AmortMethod == kAmortInterestOnly ? 0.0L : (level ? payment : step);
+        balance = Money::FromReal(balance - first - extraFor(1)).ToReal();
     }
+    long double interestPaid = 0.0L;
+    while (balance > 0.0L && k < NumPayments) {
+        ++k;
+        const long double interest = AmortMethod == kAmortNoInterest ? 0.0L : Cents(i * balance);
+        const long double repaid = level ? payment - interest : step;
+        balance = Money::FromReal(balance - repaid - extraFor(k)).ToReal();
+        interestPaid += interest;
+    }
+    periods = k;
+    return interestPaid;
 }
 
 void TequAcceleratedPmt::Calculate() {
@@ -107,30 +113,12 @@ void TequAcceleratedPmt::Calculate() {
     const double i = static_cast<double>(Rates.PeriodicRate(Frequency, Compounding, RateBasis,
                                                             static_cast<long double>(Rate) / 100));
     const long double payment = RegularPayment(i);
-    const long double original = OriginalInterest(i, payment);
-    const bool level = IsLevelPayment(AmortMethod);
-    const long double step = PV.ToReal() / NumPayments;
-
-    long double balance = PV.ToReal();
-    int k = 0;
-    // In advance the first payment is made at once and carries no interest; a No Interest
-    // loan has no interest for that to change.
-    if (PaymentMethod == kPaymentAdvance && AmortMethod != kAmortNoInterest) {
-        k = 1;
-        const long double first =
-            AmortMethod == kAmortInterestOnly ? 0.0L : (level ? payment : step);
-        balance = Money::FromReal(balance - first - ExtraFor(1).ToReal()).ToReal();
-    }
-    long double interestPaid = 0.0L;
-    while (balance > 0.0L && k < NumPayments) {
-        ++k;
-        const long double interest = AmortMethod == kAmortNoInterest ? 0.0L : Cents(i * balance);
-        const long double repaid = level ? payment - interest : step;
-        balance = Money::FromReal(balance - repaid - ExtraFor(k).ToReal()).ToReal();
-        interestPaid += interest;
-    }
-    PeriodsRun = k;
-    InterestSaved = Money::FromReal(original - interestPaid);
+    // The loan as agreed is walked through the same cent-rounded periods as the accelerated
+    // one, so that an extra amount that never falls due saves nothing.
+    int agreedPeriods = 0;
+    const long double agreed = InterestPaid(i, payment, false, agreedPeriods);
+    const long double paid = InterestPaid(i, payment, true, PeriodsRun);
+    InterestSaved = Money::FromReal(agreed - paid);
 }
 
 }  // namespace qv

@@ -27,8 +27,9 @@ class TequAcceleratedPmt {
     Money GetInterestSaved() const { return InterestSaved; }
 
   private:
-    // The interest of the loan as agreed and, for level payments, the payment itself.
-    long double OriginalInterest(double i, long double payment) const;
+    // The interest the payments carry period by period, each rounded to the cent, with or
+    // without the extra amount; `periods` is how many payments that takes.
+    long double InterestPaid(double i, long double payment, bool withExtra, int& periods) const;
     long double RegularPayment(double i);
     Money ExtraFor(int period) const;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "calculators/canadian_rule.h"
 #include "calculators/standard_fields.h"
 #include "finance/frequency_tables.h"
 #include "finance/loan_rate_conversion.h"
@@ -90,6 +91,7 @@ const CalculatorLayout& TbufLoan::LoanLayout() {
 TbufLoan::TbufLoan() : TbufCalculator(kLoanLayout) {}
 
 int TbufLoan::Compute(TransferRecord& record) {
+    ApplyCanadianRule(record, record.Index(kAmortMthd), kPYR, kCmpPYR);
     const int frequency = record.Index(kPYR) + 1;
     const int compounding = record.Index(kCmpPYR);
     const long double periodic = LoanPeriodicRate(Rates, frequency, compounding, kBasisOrdinary,

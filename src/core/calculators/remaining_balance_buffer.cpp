@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "calculators/canadian_rule.h"
 #include "calculators/standard_fields.h"
 #include "finance/date_math.h"
 #include "finance/frequency_tables.h"
@@ -95,11 +96,7 @@ TbufRemainingBalance::TbufRemainingBalance() : TbufCalculator(kLayout) {}
 int TbufRemainingBalance::Compute(TransferRecord& record) {
     const int method = record.Index(kAmortMthd);
     const std::unique_ptr<TschSimpleBaseAmort> schedule = ScheduleFor(method);
-    if (method == kAmortCanadian) {
-        // Item indexes: the payment list starts at code 1, the compounding list at code 0.
-        record.fields[kPYR].value = kPeriodMonthly - 1;
-        record.fields[kCmpPYR].value = kPeriodSemiannually;
-    }
+    ApplyCanadianRule(record, method, kPYR, kCmpPYR);
     const int frequency = record.Index(kPYR) + 1;
     const int compounding = record.Index(kCmpPYR);
     const auto annualRate = static_cast<float>(record.Value(kRate) / 100.0);
@@ -125,7 +122,10 @@ int TbufRemainingBalance::Compute(TransferRecord& record) {
     schedule->SetInputs(inputs);
     schedule->Calculate();
 
-    record.fields[kFV].value = schedule->BalanceAt(record.Index(kBalAfter) - 1);
+    // The last payment absorbs what rounding left, as in the schedules.
+    const int after = record.Index(kBalAfter);
+    record.fields[kFV].value =
+        after == record.Index(kNumPmts) ? 0.0 : schedule->BalanceAt(after - 1);
     record.fields[kPmt].value = payment.ToDouble();
     return -1;
 }

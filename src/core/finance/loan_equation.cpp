@@ -1,11 +1,11 @@
 #include "finance/loan_equation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "finance/finance_errors.h"
 #include "finance/power.h"
-#include "finance/root_finder.h"
 #include "finance/rounding.h"
 
 namespace qv {
@@ -88,6 +88,30 @@ double PrincipalOnlyTerm(Money payment, Money pv) {
     return CheckedTerm(pv.ToReal() / payment.ToReal());
 }
 
+// The interest a fixed-principal loan actually carries over `count` payments: each repays
+// `principal`, the last what is left, and each period's interest on the balance is rounded to
+// the cent, as the schedule's rows are. In advance the first payment falls before any interest
+// accrues.
+Money FixedPrincipalInterest(Money principal, long long count, bool advance, long double rate,
+                             Money pv) {
+    constexpr long long kLongestLedger = 1000000;
+    if (count > kLongestLedger) {
+        // Too long to walk: the interest on an evenly falling balance.
+        return RoundedToCents(rate * pv.ToReal() * (advance ? count - 1 : count + 1) / 2.0L);
+    }
+    const std::int64_t step = principal.TenThousandths();
+    std::int64_t balance = pv.TenThousandths();
+    std::int64_t interest = 0;
+    for (long long k = 1; k <= count && balance > 0; ++k) {
+        if (!advance || k > 1) {
+            const long double owed = Money::FromTenThousandths(balance).ToReal();
+            interest += Money::FromReal(RoundDigits(2, false, owed * rate)).TenThousandths();
+        }
+        balance = k == count ? 0 : balance - std::min(step, balance);
+    }
+    return Money::FromTenThousandths(interest);
+}
+
 // Level payments must exceed one period's interest, or the loan is never repaid.
 void RequirePaymentAboveInterest(Money payment, long double rate, Money pv) {
     if (!(payment.ToReal() > rate * pv.ToReal()) || payment.IsZero()) {
@@ -166,6 +190,11 @@ void TequLoan::Calculate() {
     }
     switch (AmortMethod) {
         case kAmortFixedPrincipal:
+            // A solved count of payments may be fractional: the last payment is then smaller.
+            Interest = FixedPrincipalInterest(
+                Payment, std::max(1LL, static_cast<long long>(std::ceil(Term - 1e-9))), advance,
+                Rate, PV);
+            break;
         case kAmortNoInterest:
             break;
         case kAmortInterestOnly:

@@ -26,7 +26,7 @@ TEST(AcceleratedPaymentBuffer, ReportsThePeriodsToPayOffAndTheInterestSaved) {
     EnterMortgage(buffer);
     buffer.Calc();
     EXPECT_EQ(buffer.CalcRecord.Index(A::kNewNumPmts), 219);
-    EXPECT_DOUBLE_EQ(buffer.CalcRecord.Value(A::kIntSaved), 123945.72);
+    EXPECT_DOUBLE_EQ(buffer.CalcRecord.Value(A::kIntSaved), 123953.89);
     EXPECT_EQ(buffer.SolvedField(), -1);  // no asterisks on this calculator
 }
 
@@ -74,7 +74,7 @@ TEST(AcceleratedPaymentBuffer, CopyTextEndsEveryValueInTheSameColumn) {
               "Payment Method?:                  Arrears\r\n"
               "Amortizing Method?:                Normal\r\n"
               "Periods To Pay Off:                   219\r\n"
-              "Total Interest Saved:         $123,945.72\r\n");
+              "Total Interest Saved:         $123,953.89\r\n");
 }
 
 TEST(AcceleratedPaymentBuffer, PrintsOnePageWithTheRateToFourDecimals) {

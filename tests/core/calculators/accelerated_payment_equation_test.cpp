@@ -45,6 +45,7 @@ std::string LoanErrorOf(Call call) {
 
 // The loan as a borrower's ledger would keep it, in whole cents at exactly 1% a month: each
 // month's interest rounded half up, the payment and the extra taken off, until paid or due.
+// The saving is the interest of the loan as agreed, kept the same way, less that.
 struct Ledger {
     int periods = 0;
     std::int64_t interestSaved = 0;
@@ -54,20 +55,27 @@ Ledger LedgerAtOnePercent(std::int64_t pv, int n, bool advance, std::int64_t ext
     const double factor = 1.0 - std::pow(1.01, -n);
     const double arrears = std::round(pv * 0.01 / factor);
     const auto payment = static_cast<std::int64_t>(advance ? std::round(arrears / 1.01) : arrears);
-    std::int64_t balance = pv;
-    std::int64_t interestPaid = 0;
-    int k = 0;
-    if (advance) {
-        k = 1;
-        balance -= payment + (start <= 1 ? extra : 0);
-    }
-    while (balance > 0 && k < n) {
-        ++k;
-        const std::int64_t interest = (balance + 50) / 100;
-        interestPaid += interest;
-        balance += interest - payment - (k >= start ? extra : 0);
-    }
-    return {k, n * payment - pv - interestPaid};
+    const auto walk = [&](std::int64_t extraAmount, int& k) {
+        std::int64_t balance = pv;
+        std::int64_t interestPaid = 0;
+        k = 0;
+        if (advance) {
+            k = 1;
+            balance -= payment + (start <= 1 ? extraAmount : 0);
+        }
+        while (balance > 0 && k < n) {
+            ++k;
+            const std::int64_t interest = (balance + 50) / 100;
+            interestPaid += interest;
+            balance += interest - payment - (k >= start ? extraAmount : 0);
+        }
+        return interestPaid;
+    };
+    int agreedPeriods = 0;
+    int periods = 0;
+    const std::int64_t agreed = walk(0, agreedPeriods);
+    const std::int64_t paid = walk(extra, periods);
+    return {periods, agreed - paid};
 }
 
 TEST(AcceleratedPaymentTest, LevelPaymentsMatchALedgerKeptByHand) {
@@ -80,6 +88,8 @@ TEST(AcceleratedPaymentTest, LevelPaymentsMatchALedgerKeptByHand) {
          100000},
         {"Canadian at the monthly rate pays as Normal", 120, 3, kAmortCanadian, kPaymentArrears,
          kMonthly, 75.5, 12.0, 20000},
+        {"an extra amount from period 400 of 360 never falls due", 360, 400, kAmortNormal,
+         kPaymentArrears, kMonthly, 100, 12.0, 100000},
     };
     for (const auto& c : cases) {
         const auto ledger = LedgerAtOnePercent(static_cast<std::int64_t>(c.pv * 100), c.n,
@@ -91,9 +101,12 @@ TEST(AcceleratedPaymentTest, LevelPaymentsMatchALedgerKeptByHand) {
                   Money::FromTenThousandths(ledger.interestSaved * 100))
             << c.name;
     }
+    // Against the loan as agreed, whose 360th payment also repays the 8.17 that the payment
+    // rounded down to 1,028.61 leaves.
     const auto mortgage = Solved(cases[0]);
     EXPECT_EQ(mortgage.GetPeriodsRun(), 219);
-    EXPECT_EQ(mortgage.GetInterestSaved(), Money::FromReal(123945.72L));
+    EXPECT_EQ(mortgage.GetInterestSaved(), Money::FromReal(123953.89L));
+    EXPECT_EQ(Solved(cases[4]).GetInterestSaved(), Money());
 }
 
 // 1,200 at 1% a month over 12 months with 100 extra from the first period, small enough to

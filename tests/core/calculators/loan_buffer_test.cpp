@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "calculators/field_range_error.h"
 #include "calculators/last_calculated.h"
 #include "finance/finance_errors.h"
@@ -157,6 +161,64 @@ TEST(LoanBuffer, PrintoutShowsTheRateToFourDecimals) {
     EXPECT_NE(canvas.Find("Annual Rate? (%):"), nullptr);
     EXPECT_NE(canvas.Find("Compounding Period?:"), nullptr);
     EXPECT_EQ(canvas.Pages(), 1);
+}
+
+// A fixed principal of whole cents a month (the last payment repays what is left) and each
+// month's interest, balance x numerator / denominator, rounded half up to the cent.
+std::int64_t FixedPrincipalLedgerInterest(std::int64_t pvCents, int n, std::int64_t rateNumerator,
+                                          std::int64_t rateDenominator) {
+    const std::int64_t principal = (pvCents * 2 + n) / (2 * n);
+    std::int64_t balance = pvCents;
+    std::int64_t interest = 0;
+    for (int k = 1; k <= n; ++k) {
+        interest += (balance * rateNumerator * 2 + rateDenominator) / (2 * rateDenominator);
+        balance = k == n ? 0 : balance - principal;
+    }
+    return interest;
+}
+
+TEST(LoanBuffer, FixedPrincipalInterestIsWhatItsPaymentsCarry) {
+    struct Case {
+        double pv;
+        int n;
+        double ratePercent;
+        std::int64_t numerator;  // the monthly rate as numerator / 120,000
+    };
+    for (const Case& c : {Case{250000, 360, 6.5, 650}, Case{12000, 12, 12, 1200},
+                          Case{987654.32, 240, 4.25, 425}, Case{1000.01, 7, 18, 1800}}) {
+        TbufLoan loan;
+        loan.SetInput(L::kPV, c.pv);
+        loan.SetInput(L::kNumPmts, c.n);
+        loan.SetInput(L::kRate, c.ratePercent);
+        loan.SetInput(L::kAmortMthd, kAmortFixedPrincipal);
+        loan.Calc();
+        const auto pvCents = static_cast<std::int64_t>(std::llround(c.pv * 100));
+        EXPECT_EQ(std::llround(loan.CalcRecord.Value(L::kInterest) * 100),
+                  FixedPrincipalLedgerInterest(pvCents, c.n, c.numerator, 120000))
+            << c.pv;
+    }
+    // 244,427.08 would be the interest of a principal of 694.444... a month, which no
+    // borrower can pay.
+    EXPECT_EQ(FixedPrincipalLedgerInterest(25000000, 360, 650, 120000), 24442864);
+}
+
+// A Canadian mortgage compounds semiannually and pays monthly whatever the combo boxes say,
+// and the combo boxes show it after the calculation.
+TEST(LoanBuffer, CanadianMortgagesPayMonthlyOnSemiannualCompounding) {
+    TbufLoan loan;
+    loan.SetInput(L::kPV, 250000);
+    loan.SetInput(L::kNumPmts, 300);
+    loan.SetInput(L::kRate, 6.5);
+    loan.SetInput(L::kPYR, 7);     // Quarterly
+    loan.SetInput(L::kCmpPYR, 6);  // Monthly
+    loan.SetInput(L::kAmortMthd, kAmortCanadian);
+    loan.Calc();
+    const long double i = std::pow(1.0L + 0.065L / 2, 1.0L / 6) - 1;
+    const long double payment = 250000 * i / (1 - std::pow(1 + i, -300.0L));
+    EXPECT_DOUBLE_EQ(loan.CalcRecord.Value(L::kPmt), std::round(payment * 100) / 100);
+    EXPECT_DOUBLE_EQ(loan.CalcRecord.Value(L::kPmt), 1674.56);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kPYR), 5);
+    EXPECT_EQ(loan.CalcRecord.Index(L::kCmpPYR), 9);
 }
 
 class LoanSettingsTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "finance/finance_errors.h"
 #include "schedule/schedule_errors.h"
@@ -41,6 +42,40 @@ TEST(RemainingBalanceBuffer, GivesThePaymentAndTheBalanceAfterAPayment) {
     EXPECT_DOUBLE_EQ(buffer.CalcRecord.Value(R::kFV), 99637.15);
     EXPECT_NEAR(buffer.CalcRecord.Value(R::kFV), LevelBalance(100000, 1028.61, 0.01, 12), 0.02);
     EXPECT_EQ(buffer.SolvedField(), -1);  // no asterisks on this calculator
+}
+
+// 250,000 at 6.5 % over 360 months kept as a ledger in whole cents. The calculator holds the
+// annual rate as a single, 0.065f = m / 2^k exactly, so each month's interest is balance x m /
+// (12 x 2^k), rounded half up in integers; the payment is the closed form's, to the cent.
+std::int64_t LedgerBalanceAfter(int k) {
+    int exponent = 0;
+    const float rate = 0.065f;
+    const auto mantissa = static_cast<std::int64_t>(std::ldexp(std::frexp(rate, &exponent), 24));
+    const __int128 denominator = static_cast<__int128>(12) << (24 - exponent);
+    const double i = static_cast<double>(rate) / 12;
+    const auto payment =
+        static_cast<std::int64_t>(std::llround(25000000 * i / (1 - std::pow(1 + i, -360.0))));
+    std::int64_t balance = 25000000;
+    for (int period = 1; period <= k; ++period) {
+        const __int128 twice = static_cast<__int128>(balance) * mantissa * 2 + denominator;
+        balance += static_cast<std::int64_t>(twice / (2 * denominator)) - payment;
+    }
+    return balance;
+}
+
+TEST(RemainingBalanceBuffer, FollowsTheLedgerAndIsPaidOffByTheLastPayment) {
+    for (const int after : {1, 120, 359, 360}) {
+        TbufRemainingBalance buffer;
+        buffer.SetInput(R::kPV, 250000);
+        buffer.SetInput(R::kNumPmts, 360);
+        buffer.SetInput(R::kRate, 6.5);
+        buffer.SetInput(R::kBalAfter, after);
+        buffer.Calc();
+        // The last payment absorbs what the cents left over.
+        const std::int64_t expected = after == 360 ? 0 : LedgerBalanceAfter(after);
+        EXPECT_EQ(std::llround(buffer.CalcRecord.Value(R::kFV) * 100), expected) << after;
+    }
+    EXPECT_NE(LedgerBalanceAfter(360), 0);
 }
 
 struct MethodCase {

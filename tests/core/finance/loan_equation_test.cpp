@@ -80,7 +80,8 @@ TEST(LoanPaymentTest, SolvedThroughSetupWithTotalInterest) {
     TequLoan fixedPrincipal;
     fixedPrincipal.Setup(10, kPaymentArrears, kAmortFixedPrincipal, Money(), 0.01, Dollars(1000));
     EXPECT_EQ(fixedPrincipal.GetPayment(), Dollars(100));
-    EXPECT_EQ(fixedPrincipal.GetInterest(), Money());
+    // 1 % of 1,000, 900, ..., 100.
+    EXPECT_EQ(fixedPrincipal.GetInterest(), Dollars(55));
 }
 
 TEST(LoanAmountTest, PresentValuesOfPublishedPayments) {
