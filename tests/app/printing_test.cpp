@@ -61,6 +61,8 @@ class PrintingTest : public QObject {
     void calculatorPrintoutWritesAPdfWithTheStandardColumns();
     void unknownSavedPrinterPrintsOnTheCurrentPrinter();
     void savedPrinterThatCannotPrintIsReported();
+    void pdfFileThatCannotBeWrittenIsNamed_data();
+    void pdfFileThatCannotBeWrittenIsNamed();
     void reportSystemRunsThroughDialogAndPreview();
     void saveDialogForcesTheDefaultExtension();
     void saveDialogAsksBeforeReplacingTheRenamedFile();
@@ -151,6 +153,36 @@ void PrintingTest::unknownSavedPrinterPrintsOnTheCurrentPrinter() {
     QVERIFY(report.Execute());
     QCOMPARE(SharedPrinterDevice().CurrentIndex(), std::size_t(1));
     QVERIFY(PdfText({"-layout"}).contains("Direct"));
+}
+
+void PrintingTest::pdfFileThatCannotBeWrittenIsNamed_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "no-such-folder/report.pdf"
+                                    << "No such file or directory";
+    QTest::newRow("a folder in its place") << "folder.pdf"
+                                           << "Is a directory";
+}
+
+void PrintingTest::pdfFileThatCannotBeWrittenIsNamed() {
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QVERIFY(QDir(dir_.path()).mkpath("folder.pdf"));
+    const QString path = dir_.filePath(file);
+    SetPdfOutputFile(path);
+    TReportPrinter report;
+    bool drawn = false;
+    report.SetOnPrint([&drawn](ReportCanvas&) { drawn = true; });
+    try {
+        report.Execute();
+        QFAIL("printed");
+    } catch (const EPrinterError& error) {
+        const QString message = QString::fromStdString(error.what());
+        QCOMPARE(message, QStringLiteral("The file \"%1\" could not be written: %2.")
+                              .arg(QDir::toNativeSeparators(path), reason));
+    }
+    QVERIFY(!drawn);
+    QVERIFY(!QFileInfo::exists(dir_.filePath("no-such-folder")));
 }
 
 void PrintingTest::savedPrinterThatCannotPrintIsReported() {

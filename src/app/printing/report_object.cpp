@@ -1,5 +1,8 @@
 #include "printing/report_object.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -25,9 +28,34 @@ void ReportObject::Configure(QPrinter& printer) const {
     printer.setCopyCount(setup_.copies);
 }
 
+namespace {
+
+// Why a file cannot be written, in the system's words. Opening it to append changes nothing in
+// a file that is there; one the attempt creates is removed again.
+QString WhyNotWritable(const QString& path) {
+    const bool existed = QFileInfo::exists(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        return file.errorString();
+    }
+    file.close();
+    if (!existed) {
+        file.remove();
+    }
+    return QStringLiteral("the file could not be opened for writing");
+}
+
+}  // namespace
+
 void ReportObject::Render(QPrinter& printer) const {
     QPainter painter;
     if (!painter.begin(&printer)) {
+        const QString file = printer.outputFileName();
+        if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+            throw EPrinterError(QStringLiteral("The file \"%1\" could not be written: %2.")
+                                    .arg(QDir::toNativeSeparators(file), WhyNotWritable(file))
+                                    .toStdString());
+        }
         throw EPrinterError("The printer \"" + printer.printerName().toStdString() +
                             "\" could not be started.");
     }
