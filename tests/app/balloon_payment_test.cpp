@@ -134,6 +134,15 @@ class BalloonPaymentTest : public QObject {
             << "0"
             << "733.76"
             << "0" << QStringLiteral("Too many unknowns. Enter only one zero.");
+        // Only what this window has: no preference that forces the payment.
+        QTest::newRow("nothing zero")
+            << "60"
+            << "733.76"
+            << "30000"
+            << QStringLiteral(
+                   "No unknowns. Enter '0' for unknown.\r\rEnter 0 in the one field "
+                   "to solve for: the amount, the rate, the payment number, the "
+                   "payment or the balloon.");
     }
     void refusalsKeepTheInputsAndTheRedAsterisk() {
         QFETCH(QString, due);

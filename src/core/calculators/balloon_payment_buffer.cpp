@@ -4,6 +4,7 @@
 
 #include "calculators/field_range_error.h"
 #include "calculators/standard_fields.h"
+#include "schedule/schedule_errors.h"
 #include "settings/item_lists.h"
 #include "settings/reg_ini_ex.h"
 
@@ -107,6 +108,11 @@ int TbufBalloonPmt::Compute(TransferRecord& record) {
                        record.Index(kPYR) + 1, Money::FromReal(record.Value(kFV)),
                        Money::FromReal(record.Value(kPmt)), record.Value(kRate),
                        Money::FromReal(record.Value(kPV)));
+    if (unknown == kBalloonUnknownNone) {
+        // The equations' own text sends the user to a preference of the amortization
+        // schedule; this window has none, only the zero that marks the unknown.
+        throw EScheduleException(kNoUnknownMessage);
+    }
     Equation.Calculate();
 
     const FieldSpec& rate = Field(kRate);

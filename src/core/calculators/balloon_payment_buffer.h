@@ -32,6 +32,11 @@ class TbufBalloonPmt : public TbufCalculator {
 
     static const CalculatorLayout& BalloonPmtLayout();
 
+    // The refusal of a calculation with no field left at zero.
+    static constexpr const char* kNoUnknownMessage =
+        "No unknowns. Enter '0' for unknown.\r\rEnter 0 in the one field to solve for: the "
+        "amount, the rate, the payment number, the payment or the balloon.";
+
     TbufBalloonPmt();
 
     // How many calculations have succeeded; the window tells a solved Calc from a refused one.

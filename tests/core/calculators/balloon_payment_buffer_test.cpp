@@ -97,6 +97,8 @@ struct RefusalCase {
     double pmt;
     double fv;
     int code;
+    // The text when it is the calculator's own rather than the schedule error's.
+    const char* message = nullptr;
 };
 
 class BalloonRefusal : public ::testing::TestWithParam<RefusalCase> {};
@@ -112,7 +114,7 @@ TEST_P(BalloonRefusal, ShowsTheScheduleMessageAndKeepsTheEnteredValues) {
         buffer.Calc();
         ADD_FAILURE() << "accepted";
     } catch (const EScheduleException& e) {
-        EXPECT_EQ(e.what(), ScheduleErrorMessage(c.code));
+        EXPECT_EQ(e.what(), c.message != nullptr ? c.message : ScheduleErrorMessage(c.code));
     }
     EXPECT_EQ(buffer.CalcRecord, entered);
     EXPECT_EQ(buffer.SolvedField(), B::kFV);
@@ -128,7 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The balloon and its payment number both left at zero count as two unknowns.
         RefusalCase{"BalloonAndPaymentNumberZero", 100000, 8, 0, kPayment, 0, 211},
         RefusalCase{"AmountAndRateZero", 0, 0, 60, kPayment, 30000, 211},
-        RefusalCase{"NothingZero", 100000, 8, 60, kPayment, 30000, 232}),
+        // Nothing to solve: the window has no payment-forcing preference to point to.
+        RefusalCase{"NothingZero", 100000, 8, 60, kPayment, 30000, 232,
+                    "No unknowns. Enter '0' for unknown.\r\rEnter 0 in the one field to solve "
+                    "for: the amount, the rate, the payment number, the payment or the balloon."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BalloonPaymentBuffer, CopyTextEndsEveryValueInTheSameColumn) {
