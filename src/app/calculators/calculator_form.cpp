@@ -56,7 +56,7 @@ QString Text(std::string_view text) {
 }
 
 // The picture of a field: the table's own, or the user's country's mask of its kind. Date
-// fields keep the designed picture everywhere.
+// fields keep the designed picture everywhere, as their printouts do.
 std::string FieldMask(FieldKind kind, std::string_view mask) {
     if (!mask.empty()) {
         return std::string(mask);
@@ -72,7 +72,7 @@ std::string FieldMask(FieldKind kind, std::string_view mask) {
         case FieldKind::LongCount:
             return masks.CountryCode() == 1 ? "iii,iii" : TMasks::IntegerMask();
         case FieldKind::Date:
-            return "mm/dd/yyyy";
+            return std::string(kDesignedDatePicture);
         default:
             return {};
     }

@@ -89,6 +89,10 @@ OptionStates Consistent(OptionStates states) {
 
 }  // namespace
 
+std::string DateFieldPicture(const FieldSpec& spec) {
+    return std::string(spec.mask.empty() ? kDesignedDatePicture : spec.mask);
+}
+
 TbufCalculator::TbufCalculator(const CalculatorLayout& layout) : layout_(layout) {
     ResetCalc();
     ResetOptions();
@@ -153,6 +157,14 @@ FormatArg TbufCalculator::ValueArg(int field) const {
     return data.text;
 }
 
+FormatArg TbufCalculator::PrintArg(int field) const {
+    const FieldSpec& spec = Field(field);
+    if (spec.kind == FieldKind::Date) {
+        return EntryMask(DateFieldPicture(spec)).Format(CalcRecord.fields.at(field).value);
+    }
+    return ValueArg(field);
+}
+
 std::string TbufCalculator::CopyText() const {
     std::string text = Title + "\r\n\r\n";
     for (int field = 0; field < FieldCount(); ++field) {
@@ -175,7 +187,7 @@ std::vector<CaptionValue> TbufCalculator::PrintLines() const {
             spec.printFormat.empty() ? StandardPrintFormat(spec.kind) : spec.printFormat;
         if (format != kOmitted) {
             lines.push_back(
-                {CalcRecord.fields[field].caption, FormatText(format, {ValueArg(field)})});
+                {CalcRecord.fields[field].caption, FormatText(format, {PrintArg(field)})});
         }
     }
     return lines;

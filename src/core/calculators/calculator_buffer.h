@@ -14,6 +14,12 @@ namespace qv {
 
 class TStRegIniEx;
 
+// The picture of a date field without one of its own, in every country.
+inline constexpr std::string_view kDesignedDatePicture = "mm/dd/yyyy";
+
+// The picture a date field shows its value in: its own, or the designed one.
+std::string DateFieldPicture(const FieldSpec& spec);
+
 // The buffer every calculator window owns: its transfer records, its settings (last
 // calculation, local defaults and options under the calculator name's subkey), the
 // computation, the copy text and the printout. A subclass supplies the layout and Compute().
@@ -67,15 +73,17 @@ class TbufCalculator {
     // Makes this buffer's record the one new windows of the kind start from.
     void MarkLastCalculated() const;
 
-    // The text of a field's value as copy text and printout show it.
+    // The text of a field's value as the copy text shows it.
     FormatArg ValueArg(int field) const;
+    // As the printout shows it: dates in the picture of their field on the screen.
+    FormatArg PrintArg(int field) const;
     std::string ItemText(int field) const;
 
     TransferRecord CalcRecord;
     OptionsTransferRecord OptionsRecord;
     std::string Title;
     // The picture dates are written in (the short date with a four-digit year).
-    std::string DatePicture = "mm/dd/yyyy";
+    std::string DatePicture = std::string(kDesignedDatePicture);
 
   protected:
     // Solves from `record` and writes the results into it; returns the solved field or -1.

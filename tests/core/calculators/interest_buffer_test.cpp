@@ -144,6 +144,21 @@ TEST(InterestBuffer, PrintoutCentresOnTheConfiguredPaperWidth) {
     }
 }
 
+// The date fields show "mm/dd/yyyy" whatever the locale; a printout shows its dates as the
+// screen does, not in the locale's own short date.
+TEST(InterestBuffer, PrintoutWritesDatesAsTheScreenShowsThem) {
+    const ScopedToday today(kToday);
+    for (const char* localePicture : {"dd mm yyyy", "dd.mm.yyyy", "yyyy-mm-dd"}) {
+        TbufInterest buffer;
+        buffer.DatePicture = localePicture;
+        buffer.SetTitle("Compound/Simple Interest Calculator 1");
+        buffer.Calc();
+        RecordingCanvas canvas;
+        buffer.Print(canvas, {"Courier New", 10});
+        EXPECT_NE(canvas.Find("Sunday 12/13/2026"), nullptr) << localePicture;
+    }
+}
+
 TEST(InterestBuffer, GlobalRateBasisPicksTheYearLength) {
     SettingsStore store;
     TStRegIniEx regIni{store};
