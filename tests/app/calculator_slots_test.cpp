@@ -18,9 +18,12 @@ namespace {
 const QString kLoanName = QStringLiteral("Loan Calculator");
 constexpr int kLoanFirstSlot = 29;
 
+// Small enough to stand beside the main window on the offscreen screen.
 class TestCalculator : public CalculatorWindow {
   public:
-    explicit TestCalculator(QWidget* owner) : CalculatorWindow(kLoanName, owner) {}
+    explicit TestCalculator(QWidget* owner) : CalculatorWindow(kLoanName, owner) {
+        setFixedSize(120, 100);
+    }
 };
 
 // A window whose caption differs from its calculator name.
@@ -38,6 +41,11 @@ class FailingCalculator : public CalculatorWindow {
         throw std::runtime_error("The calculator could not start.");
     }
 };
+
+// Positions are those of the client area, which the window manager's frame surrounds.
+void MoveClientArea(QWidget* window, QPoint to) {
+    window->setGeometry(QRect(to, window->size()));
+}
 
 }  // namespace
 
@@ -144,6 +152,38 @@ class CalculatorSlotsTest : public QObject {
         QVERIFY(WindowsMenuItems().isEmpty());
     }
 
+    void windowsMenuIsOfferedWhileItListsAWindow() {
+        QAction* title = main_->WindowsMenu()->menuAction();
+        QVERIFY(!title->isEnabled());
+        OpenLoan();
+        QVERIFY(title->isEnabled());
+        OpenLoan();
+        LoanSlot(1)->close();
+        QVERIFY(title->isEnabled());
+        LoanSlot(2)->close();
+        QVERIFY(!title->isEnabled());
+        OpenLoan();
+        QVERIFY(title->isEnabled());
+        QCOMPARE(WindowsMenuItems(), QStringList{QStringLiteral("Loan Calculator 1")});
+    }
+
+    void windowsOpenBesideTheMainWindowAndCascade() {
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        OpenLoan();
+        OpenLoan();
+        const QRect first = LoanSlot(1)->geometry();
+        const QRect second = LoanSlot(2)->geometry();
+        QVERIFY2(LoanSlot(1)->frameGeometry().left() > main_->frameGeometry().right(),
+                 qPrintable(QStringLiteral("%1 beside %2")
+                                .arg(first.left())
+                                .arg(main_->frameGeometry().right())));
+        QCOMPARE(first.top(), main_->geometry().top());
+        // The second copy shows the first one's title bar above it.
+        QVERIFY(second.left() > first.left());
+        QVERIFY(second.top() > first.top());
+        QVERIFY(second.top() - first.top() < first.height() / 2);
+    }
+
     void windowsMenuRestoresAMinimisedWindow() {
         OpenLoan();
         CalculatorWindow* window = LoanSlot(1);
@@ -164,18 +204,18 @@ class CalculatorSlotsTest : public QObject {
         main_ = std::make_unique<TfrmQuorvantMain>(nullptr);
         OpenLoan();
         OpenLoan();
-        QCOMPARE(LoanSlot(2)->pos(), QPoint(320, 240));
+        QCOMPARE(LoanSlot(2)->geometry().topLeft(), QPoint(320, 240));
         QVERIFY(LoanSlot(1)->Flags().savePositions);
 
         // Changing the preference now does not touch windows already open.
         main_->findChild<QAction*>(QStringLiteral("mnuSavePositions"))->trigger();
-        LoanSlot(1)->move(-20, 55);
+        MoveClientArea(LoanSlot(1), {-20, 55});
         LoanSlot(1)->close();
         QCOMPARE(ReadInteger(QStringLiteral("Loan Calculator 1"), "Left"), 1);
         QCOMPARE(ReadInteger(QStringLiteral("Loan Calculator 1"), "Top"), 55);
 
         OpenLoan();  // copy 1 again, now without position saving
-        LoanSlot(1)->move(400, 300);
+        MoveClientArea(LoanSlot(1), {400, 300});
         LoanSlot(1)->close();
         QCOMPARE(ReadInteger(QStringLiteral("Loan Calculator 1"), "Left"), 1);
     }
@@ -191,8 +231,10 @@ class CalculatorSlotsTest : public QObject {
         regIni.WriteInteger("Top", 510);
         main_ = std::make_unique<TfrmQuorvantMain>(nullptr);
         OpenLoan();
+        // Moved away, so that the second copy has no window to step clear of.
+        MoveClientArea(LoanSlot(1), {300, 300});
         OpenLoan();
-        QCOMPARE(LoanSlot(2)->pos(), QPoint(150, 160));
+        QCOMPARE(LoanSlot(2)->geometry().topLeft(), QPoint(150, 160));
         // Every window made counts in the kind's "Run times".
         QCOMPARE(ReadInteger(kLoanName, "Run times"), 2);
     }
@@ -201,7 +243,7 @@ class CalculatorSlotsTest : public QObject {
         fixture_->RegIni().SetSavePositions(true);
         main_ = std::make_unique<TfrmQuorvantMain>(nullptr);
         OpenLoan();
-        LoanSlot(1)->move(333, 222);
+        MoveClientArea(LoanSlot(1), {333, 222});
         main_.reset();
         QCOMPARE(ReadInteger(QStringLiteral("Loan Calculator 1"), "Left"), -1);
     }
@@ -217,7 +259,7 @@ class CalculatorSlotsTest : public QObject {
         QVERIFY(window != nullptr);
         QCOMPARE(window->windowTitle(), QStringLiteral("Accelerated Payment 1"));
         QCOMPARE(WindowsMenuItems(), QStringList{QStringLiteral("Accelerated Payment 1")});
-        window->move(44, 55);
+        MoveClientArea(window, {44, 55});
         window->close();
         QCOMPARE(ReadInteger(QStringLiteral("Accelerated Payment Calculator 1"), "Left"), 44);
         QCOMPARE(ReadInteger(QStringLiteral("Accelerated Payment Calculator"), "Run times"), 1);

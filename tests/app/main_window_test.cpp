@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QStatusBar>
 #include <QTest>
@@ -172,6 +174,32 @@ class MainWindowTest : public QObject {
         QCOMPARE(fixture_->RegIni().ColorBackground(), false);
         const QImage plain = window->grab().toImage();
         QCOMPARE(plain.pixelColor(4, bottom), window->palette().window().color());
+    }
+
+    void groupTitlesReadOnTheirBackground_data() {
+        QTest::addColumn<bool>("colourAtStart");
+        QTest::addColumn<bool>("toggle");
+        QTest::newRow("blue at start") << true << false;
+        QTest::newRow("plain at start") << false << false;
+        QTest::newRow("blue turned off") << true << true;
+        QTest::newRow("plain turned on") << false << true;
+    }
+    void groupTitlesReadOnTheirBackground() {
+        QFETCH(bool, colourAtStart);
+        QFETCH(bool, toggle);
+        fixture_->RegIni().SetColorBackground(colourAtStart);
+        auto window = ShownMainWindow();
+        if (toggle) {
+            Action(*window, "mnuColorBkgrnd")->trigger();
+        }
+        const bool blue = colourAtStart != toggle;
+        const QColor expected =
+            blue ? QColor(Qt::white) : QApplication::palette().color(QPalette::WindowText);
+        const auto boxes = window->findChildren<QGroupBox*>();
+        QCOMPARE(boxes.size(), 3);
+        for (const QGroupBox* box : boxes) {
+            QCOMPARE(box->palette().color(QPalette::WindowText), expected);
+        }
     }
 
     void shadeBands() {
@@ -412,13 +440,15 @@ class MainWindowTest : public QObject {
         regIni.SetCurrentSubKey(TStRegIniEx::MainKey);
         regIni.WriteInteger("Left", stored.x());
         regIni.WriteInteger("Top", stored.y());
-        {
+        // The client area comes back where it was, run after run: what is saved is what is
+        // restored, never the frame's corner taken for the client area's.
+        for (int run = 0; run < 3; ++run) {
             auto window = ShownMainWindow();
-            QCOMPARE(window->pos(), stored);
+            QCOMPARE(window->geometry().topLeft(), run == 0 ? stored : savedBack);
             window->close();
+            QCOMPARE(fixture_->ReadMainInteger("Left", 0), savedBack.x());
+            QCOMPARE(fixture_->ReadMainInteger("Top", 0), savedBack.y());
         }
-        QCOMPARE(fixture_->ReadMainInteger("Left", 0), savedBack.x());
-        QCOMPARE(fixture_->ReadMainInteger("Top", 0), savedBack.y());
     }
 
     void positionsOffLeaveThemAlone() {
@@ -461,6 +491,48 @@ class MainWindowTest : public QObject {
         QVERIFY(browser->toPlainText().contains(QStringLiteral("Contents")));
     }
 
+    void helpIsUsableWhilePrinterSetupIsOpen() {
+        auto window = ShownMainWindow();
+        QString typed;
+        TopLevelWatcher watcher(QStringLiteral("frmSetPrinter"), [&](QWidget* setup) {
+            setup->findChild<QPushButton*>(QStringLiteral("btnHelp"))->click();
+            QWidget* help = FindTopLevel(QStringLiteral("HelpWindow"));
+            QVERIFY(help != nullptr);
+            ShowHelpSearch(setup);
+            QVERIFY(QTest::qWaitForWindowExposed(help));
+            // Through the window system, which refuses input to windows a modal dialog blocks.
+            QTest::keyClick(help->windowHandle(), Qt::Key_P);
+            typed = help->findChild<QLineEdit*>(QStringLiteral("edtSearch"))->text();
+            setup->close();
+        });
+        Action(*window, "mnuPrinterSetup")->trigger();
+        QCOMPARE(watcher.seen, 1);
+        QCOMPARE(typed, QStringLiteral("p"));
+    }
+
+    void helpOpensCentredOverItsOwnerWithWholeTitles() {
+        auto window = ShownMainWindow();
+        // Where the screen leaves room to centre the help window.
+        const QRect room = window->screen()->availableGeometry();
+        window->move(room.center() - window->rect().center());
+        ShowHelpContext(window.get(), kHelpOnHelpContext);
+        QWidget* help = FindTopLevel(QStringLiteral("HelpWindow"));
+        QVERIFY(help != nullptr);
+        QVERIFY(room.contains(help->frameGeometry()));
+        const QPoint apart = help->frameGeometry().center() - window->frameGeometry().center();
+        QVERIFY2(apart.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1, %2").arg(apart.x()).arg(apart.y())));
+        auto* topics = help->findChild<QListWidget*>(QStringLiteral("lstTopics"));
+        QVERIFY(topics->count() > 0);
+        for (int row = 0; row < topics->count(); ++row) {
+            const QString title = topics->item(row)->text();
+            QVERIFY2(topics->visualItemRect(topics->item(row)).left() +
+                             topics->fontMetrics().horizontalAdvance(title) <=
+                         topics->viewport()->width(),
+                     qPrintable(title));
+        }
+    }
+
     void helpTopicsAreIndexedByContext() {
         const auto& topics = HelpTopics();
         QSet<int> contexts;
@@ -491,7 +563,10 @@ class MainWindowTest : public QObject {
 
     void webItemsOpenTheStoredAddresses() {
         std::vector<QUrl> opened;
-        ScopedUrlOpener opener([&](const QUrl& url) { opened.push_back(url); });
+        ScopedUrlOpener opener([&](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
         auto window = ShownMainWindow();
         Action(*window, "mnuQuorvantHomepge")->trigger();
         auto& regIni = fixture_->RegIni();
@@ -515,7 +590,10 @@ class MainWindowTest : public QObject {
         QFETCH(int, boxes);
         QFETCH(bool, mailOpened);
         std::vector<QUrl> opened;
-        ScopedUrlOpener opener([&](const QUrl& url) { opened.push_back(url); });
+        ScopedUrlOpener opener([&](const QUrl& url) {
+            opened.push_back(url);
+            return true;
+        });
         MessageRecorder recorder(static_cast<QMessageBox::StandardButton>(answer));
         auto window = ShownMainWindow();
         Action(*window, "mnuEmailSupport")->trigger();
@@ -528,6 +606,30 @@ class MainWindowTest : public QObject {
         } else {
             QVERIFY(recorder.messages[1].text.contains(QStringLiteral("support@example.com")));
         }
+    }
+
+    void anUnansweredLinkShowsAndCopiesItsAddress_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("home page") << "mnuQuorvantHomepge"
+                                   << "https://www.example.com/quorvant";
+        QTest::newRow("support mail") << "mnuEmailSupport"
+                                      << "support@example.com";
+    }
+    void anUnansweredLinkShowsAndCopiesItsAddress() {
+        QFETCH(QString, item);
+        QFETCH(QString, address);
+        ScopedUrlOpener opener([](const QUrl&) { return false; });
+        MessageRecorder recorder(QMessageBox::Yes);
+        QApplication::clipboard()->clear();
+        auto window = ShownMainWindow();
+        Action(*window, item.toLatin1().constData())->trigger();
+        QVERIFY(!recorder.messages.empty());
+        const MessageRequest& shown = recorder.messages.back();
+        QVERIFY2(shown.text.contains(address), qPrintable(shown.text));
+        QVERIFY(shown.text.contains(QStringLiteral("clipboard")));
+        QCOMPARE(shown.parent, window.get());
+        QCOMPARE(QApplication::clipboard()->text(), address);
     }
 
     void mailLinksAreEncoded() {

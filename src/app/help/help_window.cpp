@@ -1,13 +1,18 @@
 #include "help/help_window.h"
 
+#include <QFontMetrics>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "help/help_topics.h"
 
@@ -16,10 +21,15 @@ namespace qv {
 namespace {
 
 constexpr int kTopicIndexRole = Qt::UserRole;
+constexpr int kPageWidth = 460;
+constexpr int kWindowHeight = 520;
 
+// A modal dialog blocks every window but its own: it keeps a help window of its own, which
+// goes when the dialog goes. Every other window shares the one kept by the program's
+// top-most owner, so it outlives calculator windows.
 HelpWindow* HelpWindowFor(QWidget* from) {
-    QWidget* owner = from;
-    while (owner != nullptr && owner->parentWidget() != nullptr) {
+    QWidget* owner = from != nullptr ? from->window() : nullptr;
+    while (owner != nullptr && !owner->isModal() && owner->parentWidget() != nullptr) {
         owner = owner->parentWidget();
     }
     if (owner != nullptr) {
@@ -61,30 +71,45 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     splitter->addWidget(side);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 560});
+    // The list is as wide as its longest title.
+    const int listWidth = TopicListWidth();
+    topics_->setMinimumWidth(listWidth);
+    splitter->setSizes({listWidth, kPageWidth});
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(splitter);
-    resize(760, 520);
+    resize(listWidth + kPageWidth + 2 * layout->contentsMargins().left() + splitter->handleWidth(),
+           kWindowHeight);
 
     connect(search_, &QLineEdit::textChanged, this, &HelpWindow::FillTopicList);
     connect(topics_, &QListWidget::currentRowChanged, this, &HelpWindow::ShowTopicAt);
     FillTopicList(QString());
 }
 
-void HelpWindow::ShowContents() {
-    search_->clear();
-    ShowContentsPage(QString());
-    Present();
+int HelpWindow::TopicListWidth() const {
+    const QFontMetrics metrics = topics_->fontMetrics();
+    int widest = 0;
+    for (const HelpTopic& topic : HelpTopics()) {
+        widest = std::max(widest, metrics.horizontalAdvance(topic.title));
+    }
+    // The item's own margins, the list's frame and room for its scroll bar.
+    const int scrollBar = topics_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return widest + 4 * metrics.averageCharWidth() + 2 * topics_->frameWidth() + scrollBar;
 }
 
-void HelpWindow::ShowSearch() {
+void HelpWindow::ShowContents(QWidget* asking) {
     search_->clear();
     ShowContentsPage(QString());
-    Present();
+    Present(asking);
+}
+
+void HelpWindow::ShowSearch(QWidget* asking) {
+    search_->clear();
+    ShowContentsPage(QString());
+    Present(asking);
     search_->setFocus();
 }
 
-void HelpWindow::ShowContext(int context) {
+void HelpWindow::ShowContext(QWidget* asking, int context) {
     search_->clear();
     const HelpTopic* topic = FindHelpTopic(context);
     if (topic == nullptr) {
@@ -92,7 +117,7 @@ void HelpWindow::ShowContext(int context) {
     } else {
         browser_->setSource(QUrl(topic->url));
     }
-    Present();
+    Present(asking);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* event) {
@@ -142,9 +167,28 @@ void HelpWindow::ShowContentsPage(const QString& note) {
     browser_->setHtml(html);
 }
 
-void HelpWindow::Present() {
+// A help window that opens comes up centred over the window that asked for it, kept on that
+// window's screen; one already open stays where the user put it.
+void HelpWindow::Present(QWidget* asking) {
     if (isMinimized()) {
         showNormal();
+    }
+    if (!isVisible() && asking != nullptr) {
+        // Not shown yet, this window has no frame: it is taken to get one like the asking
+        // window's.
+        const QWidget* over = asking->window();
+        const QRect overFrame = over->frameGeometry();
+        const QPoint frameCorner = over->geometry().topLeft() - overFrame.topLeft();
+        QRect frame(QPoint(), size() + overFrame.size() - over->size());
+        frame.moveCenter(overFrame.center());
+        if (const QScreen* screen = over->screen()) {
+            const QRect room = screen->availableGeometry();
+            frame.moveLeft(std::clamp(frame.left(), room.left(),
+                                      std::max(room.left(), room.right() + 1 - frame.width())));
+            frame.moveTop(std::clamp(frame.top(), room.top(),
+                                     std::max(room.top(), room.bottom() + 1 - frame.height())));
+        }
+        setGeometry(QRect(frame.topLeft() + frameCorner, size()));
     }
     show();
     raise();
@@ -152,15 +196,15 @@ void HelpWindow::Present() {
 }
 
 void ShowHelpContents(QWidget* from) {
-    HelpWindowFor(from)->ShowContents();
+    HelpWindowFor(from)->ShowContents(from);
 }
 
 void ShowHelpSearch(QWidget* from) {
-    HelpWindowFor(from)->ShowSearch();
+    HelpWindowFor(from)->ShowSearch(from);
 }
 
 void ShowHelpContext(QWidget* from, int context) {
-    HelpWindowFor(from)->ShowContext(context);
+    HelpWindowFor(from)->ShowContext(from, context);
 }
 
 }  // namespace qv

@@ -16,9 +16,10 @@ class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(QWidget* owner);
 
-    void ShowContents();
-    void ShowSearch();
-    void ShowContext(int context);
+    // `asking` is the window the help was asked from; an opening help window comes up over it.
+    void ShowContents(QWidget* asking);
+    void ShowSearch(QWidget* asking);
+    void ShowContext(QWidget* asking, int context);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,16 +28,16 @@ class HelpWindow : public QWidget {
     void FillTopicList(const QString& filter);
     void ShowTopicAt(int row);
     void ShowContentsPage(const QString& note);
-    void Present();
+    void Present(QWidget* asking);
+    int TopicListWidth() const;
 
     QLineEdit* search_;
     QListWidget* topics_;
     QTextBrowser* browser_;
 };
 
-// The help commands of every window. `from` is any window of the program; the
-// help window is kept by the program's top-most owner so it outlives
-// calculator windows.
+// The help commands of every window. `from` is any window of the program, a modal dialog
+// included: the help stays usable while the dialog is open.
 void ShowHelpContents(QWidget* from);
 void ShowHelpSearch(QWidget* from);
 void ShowHelpContext(QWidget* from, int context);

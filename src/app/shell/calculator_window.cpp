@@ -4,6 +4,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "settings/global_value_names.h"
@@ -13,6 +16,14 @@
 
 namespace qv {
 
+namespace {
+
+constexpr int kOwnerGap = 8;
+// About a title bar's height.
+constexpr int kCascadeStep = 28;
+
+}  // namespace
+
 CalculatorWindow::CalculatorWindow(const QString& name, QWidget* owner, const QString& captionStem)
     : QWidget(owner, Qt::Window),
       name_(name),
@@ -20,7 +31,7 @@ CalculatorWindow::CalculatorWindow(const QString& name, QWidget* owner, const QS
     setAttribute(Qt::WA_DeleteOnClose);
     SetInstance(1);
     // A new window starts where copy 1 was left, whatever the restore flag.
-    RestorePosition();
+    placed_ = RestorePosition();
 
     auto& regIni = AppObjects().RegIni();
     regIni.SetCurrentSubKey(TStRegIniEx::MainKey + "\\" + name_.toStdString());
@@ -33,8 +44,12 @@ void CalculatorWindow::InitCalculator(int number, CalculatorSlot& slot,
     flags_ = flags;
     SetInstance(number);
     if (flags_.restorePositions) {
-        RestorePosition();
+        placed_ = RestorePosition() || placed_;
     }
+    if (!placed_) {
+        PlaceBesideOwner();
+    }
+    StepClearOfOpenWindows();
     show();
 }
 
@@ -89,8 +104,45 @@ std::string CalculatorWindow::PositionSubkey() const {
     return TStRegIniEx::MainKey + "\\" + name_.toStdString() + ' ' + std::to_string(instance_);
 }
 
-void CalculatorWindow::RestorePosition() {
-    RestoreWindowPosition(*this, PositionSubkey());
+bool CalculatorWindow::RestorePosition() {
+    return RestoreWindowPosition(*this, PositionSubkey());
+}
+
+// To the right of the owner, level with its top; where the screen has no room there, over
+// the owner's right-hand part instead.
+void CalculatorWindow::PlaceBesideOwner() {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr || !owner->isVisible()) {
+        return;
+    }
+    const QRect ownerFrame = owner->frameGeometry();
+    QPoint place(ownerFrame.right() + 1 + kOwnerGap, owner->geometry().top());
+    if (const QScreen* screen = owner->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() - width())));
+    }
+    setGeometry(QRect(place, size()));
+}
+
+// A window that would lie over another open one, corner on corner, moves down and right until
+// it shows its neighbour's title bar.
+void CalculatorWindow::StepClearOfOpenWindows() {
+    if (parentWidget() == nullptr) {
+        return;
+    }
+    const auto others =
+        parentWidget()->findChildren<CalculatorWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    for (qsizetype tries = 0; tries < others.size(); ++tries) {
+        const bool covers = std::any_of(others.begin(), others.end(), [this](const QWidget* other) {
+            const QPoint apart = other->geometry().topLeft() - geometry().topLeft();
+            return other != this && other->isVisible() && std::abs(apart.x()) < kCascadeStep &&
+                   std::abs(apart.y()) < kCascadeStep;
+        });
+        if (!covers) {
+            return;
+        }
+        setGeometry(geometry().translated(kCascadeStep, kCascadeStep));
+    }
 }
 
 }  // namespace qv

@@ -52,7 +52,9 @@ class CalculatorWindow : public QWidget {
 
   private:
     void SetInstance(int number);
-    void RestorePosition();
+    bool RestorePosition();
+    void PlaceBesideOwner();
+    void StepClearOfOpenWindows();
     std::string PositionSubkey() const;
 
     QString name_;
@@ -60,6 +62,8 @@ class CalculatorWindow : public QWidget {
     int instance_ = 1;
     CalculatorSlot* slot_ = nullptr;
     CalculatorFlags flags_;
+    // Whether a stored position placed the window.
+    bool placed_ = false;
     QPointer<QAction> menuItem_;
     QPointer<QMenu> menu_;
 };

@@ -110,10 +110,6 @@ QGroupBox* MakeGroupBox(const QString& caption, const char* name, QWidget* paren
     font.setBold(true);
     font.setItalic(true);
     box->setFont(font);
-    // The caption stands on the blue background.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    box->setPalette(palette);
     return box;
 }
 
@@ -195,7 +191,10 @@ void TfrmQuorvantMain::BuildMenus() {
                   regIni.RestorePositions(), &TStRegIniEx::SetRestorePositions);
     mnuColorBkgrnd_ = AddToggle(preferences, "mnuColorBkgrnd", QStringLiteral("Color Background"),
                                 regIni.ColorBackground(), &TStRegIniEx::SetColorBackground);
-    connect(mnuColorBkgrnd_, &QAction::toggled, this, [this] { update(); });
+    connect(mnuColorBkgrnd_, &QAction::toggled, this, [this] {
+        UpdateGroupTitles();
+        update();
+    });
     QAction* printerFont = preferences->addAction(QStringLiteral("Printer Font"));
     printerFont->setObjectName(QStringLiteral("mnuPrinterFont"));
     connect(printerFont, &QAction::triggered, this,
@@ -203,6 +202,10 @@ void TfrmQuorvantMain::BuildMenus() {
 
     mnuWindows_ = menuBar()->addMenu(QStringLiteral("&Windows"));
     mnuWindows_->setObjectName(QStringLiteral("mnuWindows"));
+    // An empty pop-up, once opened, never opens again on X11 even after items are added, so
+    // the menu is only offered while it lists a window.
+    mnuWindows_->installEventFilter(this);
+    UpdateWindowsMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -217,12 +220,13 @@ void TfrmQuorvantMain::BuildMenus() {
     addHelpItem("mnuHelpOnHelp", QStringLiteral("Help on Help"),
                 [](QWidget* from) { ShowHelpContext(from, kHelpOnHelpContext); });
     help->addSeparator();
-    addHelpItem("mnuVelmora", QStringLiteral("Velmora Software's Homepage"),
-                [](QWidget*) { OpenUrl(QUrl(ReadContactAddresses().publisherHomepage)); });
+    addHelpItem("mnuVelmora", QStringLiteral("Velmora Software's Homepage"), [](QWidget* from) {
+        OpenUrl(QUrl(ReadContactAddresses().publisherHomepage), from);
+    });
     addHelpItem("mnuQuorvantHomepge", QStringLiteral("Quorvant!'s Homepage"),
-                [](QWidget*) { OpenUrl(QUrl(ReadContactAddresses().productHomepage)); });
+                [](QWidget* from) { OpenUrl(QUrl(ReadContactAddresses().productHomepage), from); });
     addHelpItem("mnuSupportGroups", QStringLiteral("Support Groups Homepage..."),
-                [](QWidget*) { OpenUrl(QUrl(ReadContactAddresses().supportForum)); });
+                [](QWidget* from) { OpenUrl(QUrl(ReadContactAddresses().supportForum), from); });
     addHelpItem("mnuEmailSupport", QStringLiteral("Prepare an e-mail to support group..."),
                 &EmailSupport);
     addHelpItem("mnuWhatsNew", QStringLiteral("What's new via email..."), &WhatsNewByEmail);
@@ -285,6 +289,20 @@ void TfrmQuorvantMain::BuildLaunchButtons() {
     layout->addWidget(groups[2], 0, 1, Qt::AlignTop);
     layout->setRowStretch(1, 1);
     setCentralWidget(client);
+    UpdateGroupTitles();
+}
+
+// White reads on the blue background; on the plain window colour the titles take the
+// palette's own text colour.
+void TfrmQuorvantMain::UpdateGroupTitles() {
+    const QColor title = mnuColorBkgrnd_->isChecked()
+                             ? QColor(Qt::white)
+                             : QApplication::palette().color(QPalette::WindowText);
+    for (QGroupBox* box : centralWidget()->findChildren<QGroupBox*>()) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::WindowText, title);
+        box->setPalette(palette);
+    }
 }
 
 void TfrmQuorvantMain::BuildStatusBar() {
@@ -361,6 +379,18 @@ void TfrmQuorvantMain::OpenCalculator(CalculatorKind kind) {
             throw;
         }
     });
+}
+
+bool TfrmQuorvantMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mnuWindows_ &&
+        (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)) {
+        UpdateWindowsMenu();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmQuorvantMain::UpdateWindowsMenu() {
+    mnuWindows_->menuAction()->setEnabled(!mnuWindows_->actions().isEmpty());
 }
 
 void TfrmQuorvantMain::UpdateButtonHints() {

@@ -41,11 +41,14 @@ class TfrmQuorvantMain : public QMainWindow {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildMenus();
     void BuildLaunchButtons();
     void BuildStatusBar();
+    void UpdateGroupTitles();
+    void UpdateWindowsMenu();
     QAction* AddToggle(QMenu* menu, const char* name, const QString& caption, bool checked,
                        void (TStRegIniEx::*setter)(bool));
     CalculatorFlags CurrentFlags() const;

@@ -26,7 +26,8 @@ void EmailSupport(QWidget* parent) {
                 "clipboard; paste them here.\n\n")
                 .arg(kProgramAndVersion);
         OpenUrl(MailLink(addresses.supportEmail,
-                         QStringLiteral("Support question about ") + kProgramAndVersion, body));
+                         QStringLiteral("Support question about ") + kProgramAndVersion, body),
+                parent);
         return;
     }
     ShowMessage(parent, QMessageBox::Information,
@@ -54,7 +55,8 @@ void WhatsNewByEmail(QWidget* parent) {
                      QStringLiteral("What's new in ") + kProgramAndVersion + '?',
                      QStringLiteral("Please do not add a message. The latest information "
                                     "about %1 will be sent back to you by return email.")
-                         .arg(kProgramAndVersion)));
+                         .arg(kProgramAndVersion)),
+            parent);
 }
 
 }  // namespace qv

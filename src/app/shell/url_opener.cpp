@@ -1,14 +1,18 @@
 #include "shell/url_opener.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <utility>
+
+#include "shell/message_box.h"
 
 namespace qv {
 
 namespace {
 
-std::function<void(const QUrl&)>& CurrentOpener() {
-    static std::function<void(const QUrl&)> opener;
+UrlOpener& CurrentOpener() {
+    static UrlOpener opener;
     return opener;
 }
 
@@ -28,15 +32,22 @@ QUrl MailLink(const QString& address, const QString& subject, const QString& bod
     return QUrl::fromEncoded(link, QUrl::StrictMode);
 }
 
-void OpenUrl(const QUrl& url) {
-    if (CurrentOpener()) {
-        CurrentOpener()(url);
-    } else {
-        QDesktopServices::openUrl(url);
+void OpenUrl(const QUrl& url, QWidget* parent) {
+    const bool opened = CurrentOpener() ? CurrentOpener()(url) : QDesktopServices::openUrl(url);
+    if (opened) {
+        return;
     }
+    const bool mail = url.scheme() == QStringLiteral("mailto");
+    const QString address = mail ? url.path(QUrl::FullyDecoded) : url.toString();
+    QApplication::clipboard()->setText(address);
+    ShowMessage(parent, QMessageBox::Information,
+                (mail ? QStringLiteral("No e-mail program answered. Please write to\n%1\n\n")
+                      : QStringLiteral("No web browser answered. The address is\n%1\n\n"))
+                        .arg(address) +
+                    QStringLiteral("It has been copied to the clipboard."));
 }
 
-ScopedUrlOpener::ScopedUrlOpener(std::function<void(const QUrl&)> opener)
+ScopedUrlOpener::ScopedUrlOpener(UrlOpener opener)
     : previous_(std::exchange(CurrentOpener(), std::move(opener))) {}
 
 ScopedUrlOpener::~ScopedUrlOpener() {

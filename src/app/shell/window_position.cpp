@@ -1,6 +1,7 @@
 #include "shell/window_position.h"
 
 #include <QWidget>
+#include <limits>
 
 #include "settings/form_position.h"
 #include "settings/reg_ini_ex.h"
@@ -8,17 +9,29 @@
 
 namespace qv {
 
+namespace {
+
+constexpr int kNoCoordinate = std::numeric_limits<int>::min();
+
+}  // namespace
+
 void SaveWindowPosition(const QWidget& window, const std::string& subkey) {
     auto& regIni = AppObjects().RegIni();
     regIni.SetCurrentSubKey(subkey);
-    SaveFormPosition(regIni, {window.x(), window.y()});
+    const QPoint client = window.geometry().topLeft();
+    SaveFormPosition(regIni, {client.x(), client.y()});
 }
 
-void RestoreWindowPosition(QWidget& window, const std::string& subkey) {
+bool RestoreWindowPosition(QWidget& window, const std::string& subkey) {
     auto& regIni = AppObjects().RegIni();
     regIni.SetCurrentSubKey(subkey);
-    const FormPosition position = RestoreFormPosition(regIni, {window.x(), window.y()});
-    window.move(position.left, position.top);
+    const FormPosition stored = RestoreFormPosition(regIni, {kNoCoordinate, kNoCoordinate});
+    if (stored.left == kNoCoordinate || stored.top == kNoCoordinate) {
+        return false;
+    }
+    // The client area's place, as it was saved; move() would take it for the frame's.
+    window.setGeometry(QRect(QPoint(stored.left, stored.top), window.size()));
+    return true;
 }
 
 }  // namespace qv
