@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,8 +12,6 @@
 namespace qv::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // 200,000 at 6 % over 360 monthly payments, the payment left to solve, with `more` keys.
 std::string Loan(const std::string& more) {
     return R"({"Term": 360, "OrigDate": "2026-03-01", "FirstPmtDate": "2026-04-01",
@@ -23,17 +19,8 @@ std::string Loan(const std::string& more) {
            (more.empty() ? "" : ", " + more) + "}";
 }
 
-class AmortAdjustmentsCliTest : public ::testing::Test {
+class AmortAdjustmentsCliTest : public CliScratchTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quorvant-adjust-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        in_ = dir_ / "loan.json";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     CliRun Run(const std::string& input) {
         std::ofstream(in_, std::ios::trunc) << input;
         return RunCli({"amort", "--in", in_.string(), "--json"});
@@ -44,9 +31,6 @@ class AmortAdjustmentsCliTest : public ::testing::Test {
         EXPECT_EQ(run.exitCode, 0) << run.err;
         return run.Json();
     }
-
-    fs::path dir_;
-    fs::path in_;
 };
 
 double Field(const nlohmann::json& result, int row, const char* name) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,20 +12,9 @@
 namespace qv::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Writes the loan to a temporary file and runs "quorvant-cli amort --in <file> <words>".
-class AmortCliTest : public ::testing::Test {
+class AmortCliTest : public CliScratchTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quorvant-amort-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        in_ = dir_ / "loan.json";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     CliRun Run(const std::string& input, const std::string& words = "") {
         std::ofstream(in_, std::ios::trunc) << input;
         std::vector<std::string> args = {"amort", "--in", in_.string()};
@@ -37,9 +24,6 @@ class AmortCliTest : public ::testing::Test {
         }
         return RunCli(args);
     }
-
-    fs::path dir_;
-    fs::path in_;
 };
 
 // 1,000 at 12 % over 12 monthly payments, the payment left to solve.

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,20 +12,10 @@
 namespace qv::test {
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-class AprCliTest : public ::testing::Test {
+class AprCliTest : public CliScratchTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quorvant-apr-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        in_ = dir_ / "input.json";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     CliRun Run(const std::string& command, const Json& input,
                const std::vector<std::string>& words = {"--json"}) {
         std::ofstream(in_, std::ios::trunc) << input.dump();
@@ -35,9 +23,6 @@ class AprCliTest : public ::testing::Test {
         args.insert(args.end(), words.begin(), words.end());
         return RunCli(args);
     }
-
-    fs::path dir_;
-    fs::path in_;
 };
 
 double TwoDecimals(double percent) {

@@ -19,23 +19,8 @@ namespace fs = std::filesystem;
 
 // Input that no command can use: every command that reads --in must answer it with a
 // one-line problem, its usage and exit code 2, never a crash.
-class BadInputCliTest : public ::testing::Test {
+class BadInputCliTest : public CliScratchTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quorvant-bad-input-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path Write(const std::string& name, const std::string& content) const {
-        const fs::path file = dir_ / name;
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-        return file;
-    }
-
-    fs::path dir_;
 };
 
 // "quorvant-cli <words> --in <path>".

@@ -19,17 +19,8 @@ namespace fs = std::filesystem;
 
 // Writes each input to a temporary file and runs "quorvant-cli cashflow <words>" on it, with
 // "{in}" among the words standing for the file's path.
-class CashflowCliTest : public ::testing::Test {
+class CashflowCliTest : public CliScratchTest {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("quorvant-cashflow-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        in_ = dir_ / "flows.json";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     CliRun Run(const std::string& input, const std::string& words) {
         std::ofstream(in_, std::ios::trunc) << input;
         std::vector<std::string> args = {"cashflow"};
@@ -70,9 +61,6 @@ class CashflowCliTest : public ::testing::Test {
         EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
         return run.Json();
     }
-
-    fs::path dir_;
-    fs::path in_;
 };
 
 const char kDated[] =

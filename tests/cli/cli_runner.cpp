@@ -64,4 +64,24 @@ CliRun RunCli(const std::vector<std::string>& args) {
     return run;
 }
 
+void CliScratchTest::SetUp() {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("quorvant-cli-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    in_ = dir_ / "input.json";
+}
+
+void CliScratchTest::TearDown() {
+    std::filesystem::remove_all(dir_);
+}
+
+std::filesystem::path CliScratchTest::Write(const std::string& name,
+                                            const std::string& content) const {
+    const std::filesystem::path file = dir_ / name;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    return file;
+}
+
 }  // namespace qv::test

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,5 +21,18 @@ struct CliRun {
 
 // Runs the built quorvant-cli with these arguments and collects what it wrote.
 CliRun RunCli(const std::vector<std::string>& args);
+
+// A folder of each test's own for the input files it writes, removed afterwards; in_ is the
+// usual input file's path in it.
+class CliScratchTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes `content` to the named file of the folder and returns its path.
+    std::filesystem::path Write(const std::string& name, const std::string& content) const;
+
+    std::filesystem::path dir_;
+    std::filesystem::path in_;
+};
 
 }  // namespace qv::test

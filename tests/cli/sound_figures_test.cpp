@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,25 +11,25 @@
 namespace qv::test {
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 // One amortization schedule through "quorvant-cli amort --json", from the loan's inputs with
 // the ordinary settings: no odd-days interest, no short-period reduction, the last payment
 // increased or reduced to retire the loan.
-Json Amort(const Json& loan) {
-    Json in = {{"OddInterestWhen", 0},        {"OddInterestCalc", 0},  {"ShortInterestPaid", 0},
-               {"MonthEndAdjust", 0},         {"LastPeriodAdjust", 1}, {"OrigDate", "2026-01-01"},
-               {"FirstPmtDate", "2026-02-01"}};
-    in.update(loan);
-    const fs::path file =
-        fs::temp_directory_path() / ("quorvant-sound-" + std::to_string(::getpid()) + ".json");
-    std::ofstream(file, std::ios::trunc) << in.dump();
-    const CliRun run = RunCli({"amort", "--in", file.string(), "--json"});
-    fs::remove(file);
-    EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
-    return run.exitCode == 0 ? run.Json() : Json::object();
-}
+class SoundFiguresCli : public CliScratchTest {
+  protected:
+    Json Amort(const Json& loan) const {
+        Json in = {{"OddInterestWhen", 0},        {"OddInterestCalc", 0},
+                   {"ShortInterestPaid", 0},      {"MonthEndAdjust", 0},
+                   {"LastPeriodAdjust", 1},       {"OrigDate", "2026-01-01"},
+                   {"FirstPmtDate", "2026-02-01"}};
+        in.update(loan);
+        const CliRun run =
+            RunCli({"amort", "--in", Write("loan.json", in.dump()).string(), "--json"});
+        EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
+        return run.exitCode == 0 ? run.Json() : Json::object();
+    }
+};
 
 double Result(const Json& schedule, const char* key) {
     return schedule.at("results").at(key).get<double>();
@@ -49,7 +46,7 @@ Json Loan(const std::vector<std::string>& args) {
 
 // 100,000 at 12 % over 360 months: under every actual-day basis the solved payment retires
 // the loan, where it used to leave 44-49 % of it for the last payment.
-TEST(SoundFiguresCli, PaymentsSolvedUnderActualBasesRetireTheLoan) {
+TEST_F(SoundFiguresCli, PaymentsSolvedUnderActualBasesRetireTheLoan) {
     for (int basis : {3, 4, 5}) {
         const Json s = Amort(
             {{"LoanAmount", 100000}, {"AnnualRate", 12}, {"Term", 360}, {"RateBasis", basis}});
@@ -59,7 +56,7 @@ TEST(SoundFiguresCli, PaymentsSolvedUnderActualBasesRetireTheLoan) {
 }
 
 // The loan equation under the daily bases uses the rate of an average month.
-TEST(SoundFiguresCli, TheLoanEquationConvertsDailyBasesToTheRatePerPayment) {
+TEST_F(SoundFiguresCli, TheLoanEquationConvertsDailyBasesToTheRatePerPayment) {
     const double expected[] = {1041.52, 1028.61, 1028.61};
     for (int basis : {3, 4, 5}) {
         const Json r = Loan({"--amount", "100000", "--rate", "12", "--payments", "360", "--basis",
@@ -73,7 +70,7 @@ struct TRateCase {
     double Shown;
 };
 
-TEST(SoundFiguresCli, RatesAreSolvedToFullPrecision) {
+TEST_F(SoundFiguresCli, RatesAreSolvedToFullPrecision) {
     const TRateCase cases[] = {
         {{"--amount", "100000", "--payment", "1028.61", "--payments", "360"}, 12.0},
         {{"--amount", "287396.65", "--payment", "505.85", "--payments", "730", "--frequency",
@@ -100,7 +97,7 @@ TEST(SoundFiguresCli, RatesAreSolvedToFullPrecision) {
     EXPECT_NE(none.err.find("Can't solve for rate."), std::string::npos) << none.err;
 }
 
-TEST(SoundFiguresCli, PaymentsAreRoundedOnce) {
+TEST_F(SoundFiguresCli, PaymentsAreRoundedOnce) {
     EXPECT_DOUBLE_EQ(Loan({"--amount", "200000", "--rate", "7", "--payments", "360"})
                          .at("payment")
                          .get<double>(),
@@ -113,12 +110,12 @@ TEST(SoundFiguresCli, PaymentsAreRoundedOnce) {
         498291.73);
 }
 
-TEST(SoundFiguresCli, HalfCentTiesRoundUp) {
+TEST_F(SoundFiguresCli, HalfCentTiesRoundUp) {
     const Json s = Amort({{"LoanAmount", 393255.60}, {"AnnualRate", 5}, {"Term", 360}});
     EXPECT_DOUBLE_EQ(s.at("rows").at(1).at("Interest").get<double>(), 1638.57);
 }
 
-TEST(SoundFiguresCli, EveryMonthHoldsOneDueDate) {
+TEST_F(SoundFiguresCli, EveryMonthHoldsOneDueDate) {
     const Json s = Amort({{"LoanAmount", 10000},
                           {"AnnualRate", 6},
                           {"Term", 14},
@@ -131,7 +128,7 @@ TEST(SoundFiguresCli, EveryMonthHoldsOneDueDate) {
     EXPECT_EQ(s.at("rows").at(14).at("Date"), "2026-02-28");
 }
 
-TEST(SoundFiguresCli, TwiceMonthlyOddDaysAreCharged) {
+TEST_F(SoundFiguresCli, TwiceMonthlyOddDaysAreCharged) {
     const Json s = Amort({{"LoanAmount", 100000},
                           {"AnnualRate", 12},
                           {"Term", 48},
@@ -144,14 +141,14 @@ TEST(SoundFiguresCli, TwiceMonthlyOddDaysAreCharged) {
     EXPECT_EQ(Result(s, "OddDaysCount"), 7);
 }
 
-TEST(SoundFiguresCli, PrepaidPrincipalAcceleratesTheFirstCalculation) {
+TEST_F(SoundFiguresCli, PrepaidPrincipalAcceleratesTheFirstCalculation) {
     const Json s =
         Amort({{"LoanAmount", 100000}, {"AnnualRate", 6}, {"Term", 360}, {"AccelMethod", 2}});
     EXPECT_EQ(s.at("rows").size(), 216u);
     EXPECT_DOUBLE_EQ(Result(s, "TotalInterest"), 66550.85);
 }
 
-TEST(SoundFiguresCli, PaymentsAndInterestAreWholeCents) {
+TEST_F(SoundFiguresCli, PaymentsAndInterestAreWholeCents) {
     const Json balloon = Amort({{"LoanAmount", 100000},
                                 {"AnnualRate", 8},
                                 {"Term", 360},
@@ -170,16 +167,12 @@ TEST(SoundFiguresCli, PaymentsAndInterestAreWholeCents) {
     }
 }
 
-TEST(SoundFiguresCli, ATermTooLongSaysSo) {
-    const CliRun run = [] {
-        const fs::path file = fs::temp_directory_path() /
-                              ("quorvant-sound-long-" + std::to_string(::getpid()) + ".json");
-        std::ofstream(file) << R"({"LoanAmount": 100000, "AnnualRate": 8, "Term": 40000,
-            "PaymentPeriod": 1, "OrigDate": "2026-01-01", "FirstPmtDate": "2026-01-02"})";
-        CliRun r = RunCli({"amort", "--in", file.string()});
-        fs::remove(file);
-        return r;
-    }();
+TEST_F(SoundFiguresCli, ATermTooLongSaysSo) {
+    const CliRun run = RunCli({"amort", "--in",
+                               Write("long.json", R"({"LoanAmount": 100000, "AnnualRate": 8,
+                                   "Term": 40000, "PaymentPeriod": 1, "OrigDate": "2026-01-01",
+                                   "FirstPmtDate": "2026-01-02"})")
+                                   .string()});
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE((run.out + run.err).find("Term too long."), std::string::npos) << run.err;
 }
