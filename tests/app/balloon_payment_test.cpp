@@ -181,7 +181,8 @@ class BalloonPaymentTest : public QObject {
         }
     }
 
-    // Closing keeps the inputs, the balloon among them, but not the interest.
+    // Closing keeps the inputs, the balloon among them, but not the interest: with every field
+    // filled, the stored inputs no longer say which one was solved, so it shows after "&Calc".
     void lastCalculationComesBackAndResetClearsIt() {
         TcalcBallPmt* window = Open();
         EnterLoan(window);

@@ -151,15 +151,16 @@ class InterestCalculatorTest : public QObject {
         TcalcInterest* window = Open();
         EnterAYear(window, kSimple);
         Click(window, "btnCalc");
+        const QString futureValue = FieldText(window, "oedFV");
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        // The last calculation comes back, its outputs only after "&Calc".
+        // The last calculation comes back, its outputs recomputed from its inputs.
         TcalcInterest* again = Open();
         QCOMPARE(FieldText(again, "oedNumDays"), QStringLiteral("365"));
         QCOMPARE(FieldText(again, "oedEndDate"), QStringLiteral("12/13/2027"));
         QCOMPARE(FieldText(again, "EndDay"), QLocale().dayName(1, QLocale::LongFormat));
-        QCOMPARE(FieldText(again, "oedFV"), QStringLiteral("$0.00"));
+        QCOMPARE(FieldText(again, "oedFV"), futureValue);
 
         // The publisher's values: today, and the weekday to go with it.
         auto* pages = again->findChild<QTabWidget*>("PageControl");
@@ -171,6 +172,46 @@ class InterestCalculatorTest : public QObject {
         QCOMPARE(FieldText(again, "oedNumDays"), QStringLiteral("0"));
         QCOMPARE(FieldText(again, "oedEndDate"), QStringLiteral("12/13/2026"));
         QCOMPARE(FieldText(again, "EndDay"), QLocale().dayName(7, QLocale::LongFormat));
+    }
+
+    // A copy or printout never puts edited inputs beside figures calculated from others.
+    void copyAndPrintShowTheCalculatedInputs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("undoFirst");
+        QTest::newRow("copy while edited") << "btnCopy" << false;
+        QTest::newRow("print while edited") << "btnPrint" << false;
+        QTest::newRow("copy after undo") << "btnCopy" << true;
+        QTest::newRow("print after undo") << "btnPrint" << true;
+    }
+    void copyAndPrintShowTheCalculatedInputs() {
+        QFETCH(QString, button);
+        QFETCH(bool, undoFirst);
+        constexpr int kContinuous = 0;
+        constexpr int kMonthly = 6;
+        PrintedPdf pdf;
+        QApplication::clipboard()->clear();
+        MessageRecorder messages;
+        TcalcInterest* window = Open();
+        EnterAYear(window, kContinuous);
+        Click(window, "btnCalc");
+        const QString interest = FieldText(window, "oedInterest");
+        Choose(window, "cbxCmpPYR", kMonthly);
+        if (undoFirst) {
+            Click(window, "btnUndo");
+        }
+        Click(window, button.toLatin1().constData());
+        const QString shown =
+            button == QStringLiteral("btnCopy") ? QApplication::clipboard()->text() : pdf.Text();
+        if (undoFirst) {
+            QVERIFY(messages.messages.empty());
+            QVERIFY2(shown.contains(QRegularExpression(R"(Compounding Period\?:\s+Continuous)")),
+                     qPrintable(shown));
+            QVERIFY(shown.contains(interest));
+        } else {
+            QCOMPARE(messages.messages.size(), std::size_t{1});
+            QCOMPARE(messages.messages[0].text, QStringLiteral("Recalculate first"));
+            QVERIFY(shown.isEmpty());
+        }
     }
 
     void widePaperMovesOnlyThisPrintout() {

@@ -196,6 +196,8 @@ class LoanCalculatorTest : public QObject {
         EnterLoan(loan, "100000", "360", "12", "0");
         loan->findChild<QComboBox*>("cbxPYR")->setCurrentIndex(7);
         Click(loan, "btnCalc");
+        const QString interest = Entry(loan, "oedInterest")->text();
+        QVERIFY(interest != QStringLiteral("$0.00"));
         loan->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -209,8 +211,8 @@ class LoanCalculatorTest : public QObject {
         QCOMPARE(Entry(again, "oedPV")->text(), QStringLiteral("$100,000.00"));
         QCOMPARE(again->findChild<QComboBox*>("cbxPYR")->currentText(),
                  QStringLiteral("Quarterly"));
-        // Outputs are not stored: they show again only after a calculation.
-        QCOMPARE(Entry(again, "oedInterest")->text(), QStringLiteral("$0.00"));
+        // The interest is not stored: it comes back from the stored inputs.
+        QCOMPARE(Entry(again, "oedInterest")->text(), interest);
     }
 
     void secondWindowStartsFromTheFirstAndKeepsItsOwnPosition() {
@@ -225,7 +227,7 @@ class LoanCalculatorTest : public QObject {
         second->move(140, 90);
         second->close();
         QCOMPARE(ReadLoanValue("Loan Calculator 2", "Left").section('|', 1, 1),
-                 QString::number(second->x()));
+                 QString::number(second->geometry().x()));
         QVERIFY(ReadLoanValue("Loan Calculator", "Left").startsWith("?|-1"));
     }
 

@@ -133,7 +133,8 @@ class RemainingBalanceTest : public QObject {
         TcalcRemBal* again = Open();
         QCOMPARE(FieldText(again, "oedBalAfter"), QStringLiteral("12"));
         QCOMPARE(ComboText(again, "cbxAmortMthd"), QStringLiteral("Fixed Principal"));
-        QCOMPARE(FieldText(again, "oedFV"), QStringLiteral("$0.00"));
+        // The balance is not stored: it comes back from the stored inputs.
+        QCOMPARE(FieldText(again, "oedFV"), balance);
         Click(again, "btnCalc");
         QCOMPARE(FieldText(again, "oedFV"), balance);
 

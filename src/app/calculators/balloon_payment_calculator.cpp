@@ -1,8 +1,6 @@
 #include "calculators/balloon_payment_calculator.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "calculators/balloon_payment_buffer.h"
@@ -14,17 +12,7 @@ TcalcBallPmt::TcalcBallPmt(QWidget* owner)
     findChild<QLabel*>(QStringLiteral("lInstruction"))->setObjectName(QStringLiteral("lHelpText"));
     // The window keeps its designed width; the one long label takes two lines instead.
     findChild<QLabel*>(QStringLiteral("lPeriodDue"))->setWordWrap(true);
-    for (int field = 0; field < Buffer().FieldCount(); ++field) {
-        if (Buffer().Field(field).output) {
-            continue;
-        }
-        // Only the user's changes: filling the controls from the record blocks their signals.
-        if (auto* combo = qobject_cast<QComboBox*>(Control(field))) {
-            connect(combo, &QComboBox::currentIndexChanged, this, &TcalcBallPmt::InputChanged);
-        } else if (auto* line = qobject_cast<QLineEdit*>(Control(field))) {
-            connect(line, &QLineEdit::textEdited, this, &TcalcBallPmt::InputChanged);
-        }
-    }
+    connect(this, &CalculatorForm::InputEdited, this, &TcalcBallPmt::InputChanged);
     // Runs after the window's own "&Calc", which is connected first.
     connect(findChild<QPushButton*>(QStringLiteral("btnCalc")), &QPushButton::clicked, this,
             &TcalcBallPmt::CalcClicked);

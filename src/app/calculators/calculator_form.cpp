@@ -206,6 +206,15 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
             asterisk->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
             asterisk->hide();
         }
+        if (!spec.output) {
+            // Only the user's changes: filling the controls from the record blocks them.
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                connect(combo, &QComboBox::currentIndexChanged, this,
+                        &CalculatorForm::NoteInputEdited);
+            } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+                connect(line, &QLineEdit::textEdited, this, &CalculatorForm::NoteInputEdited);
+            }
+        }
         grid->addWidget(label, field, 0);
         grid->addWidget(control, field, 1);
         grid->addWidget(asterisk, field, 2);
@@ -325,6 +334,20 @@ void CalculatorForm::CalcRecordToControls() {
         labels_[field]->setText(QString::fromStdString(fields[field].caption));
         ShowValue(controls_[field], fields[field]);
     }
+    inputsEdited_ = false;
+}
+
+void CalculatorForm::NoteInputEdited() {
+    inputsEdited_ = true;
+    emit InputEdited();
+}
+
+bool CalculatorForm::InputsMatchFigures() {
+    if (inputsEdited_) {
+        ShowMessage(this, QMessageBox::Information, QStringLiteral("Recalculate first"));
+        return false;
+    }
+    return true;
 }
 
 void CalculatorForm::ControlsToOptionsRecord() {
@@ -471,18 +494,22 @@ void CalculatorForm::btnResetClick() {
     });
 }
 
+// The record holds the inputs the figures were calculated (or loaded) with, and the controls
+// show them until the user edits one.
 void CalculatorForm::btnCopyClick() {
+    if (!InputsMatchFigures()) {
+        return;
+    }
     RunGuarded(this, [this] {
-        ControlsToCalcRecord();
         QApplication::clipboard()->setText(QString::fromStdString(buffer_->CopyText()));
     });
 }
 
 void CalculatorForm::btnPrintClick() {
-    RunGuarded(this, [this] {
-        ControlsToCalcRecord();
-        report_.Execute(this);
-    });
+    if (!InputsMatchFigures()) {
+        return;
+    }
+    RunGuarded(this, [this] { report_.Execute(this); });
 }
 
 void CalculatorForm::btnHelpClick() {

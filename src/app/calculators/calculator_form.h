@@ -41,7 +41,13 @@ class CalculatorForm : public CalculatorWindow {
     void btnHelpClick();
     void EnableOptions();
 
+  signals:
+    // The user changed an input since the Calculator page was last filled from the record.
+    void InputEdited();
+
   protected:
+    // For inputs a window changes on the user's behalf, with the change signals blocked.
+    void NoteInputEdited();
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,6 +70,9 @@ class CalculatorForm : public CalculatorWindow {
     void ShowAsterisk();
     void ApplyButtonHints();
     int HelpContextOfFocus() const;
+    // Copy and print show the inputs of the figures: false, after saying so, while inputs
+    // are edited.
+    bool InputsMatchFigures();
 
     std::unique_ptr<TbufCalculator> buffer_;
     TReportPrinter report_;
@@ -82,6 +91,7 @@ class CalculatorForm : public CalculatorWindow {
     QGroupBox* gbxLocalDefaults_ = nullptr;
     QPushButton* btnCalc_ = nullptr;
     bool calculated_ = false;
+    bool inputsEdited_ = false;
     bool started_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "calculators/calculator_buffer.h"
 
+#include <exception>
+
 #include "calculators/entry_mask.h"
 #include "calculators/field_range_error.h"
 #include "calculators/last_calculated.h"
@@ -328,6 +330,7 @@ void TbufCalculator::ApplyOptions(TStRegIniEx& regIni) {
     if (states.lastCalc) {
         try {
             LoadLastCalc(regIni);
+            RecomputeUnstoredOutputs();
         } catch (const EFieldRange&) {
             states = OptionStates{.local = true,
                                   .global = false,
@@ -340,6 +343,22 @@ void TbufCalculator::ApplyOptions(TStRegIniEx& regIni) {
         ApplyLocalDefaults();
     } else if (states.defaults && states.global) {
         ApplyGlobalDefaults(regIni);
+    }
+}
+
+// The figures that are never stored come back from the stored inputs, as "&Calc" would give
+// them; when the inputs no longer calculate, those figures keep their values.
+void TbufCalculator::RecomputeUnstoredOutputs() {
+    TransferRecord work = CalcRecord;
+    try {
+        Compute(work);
+    } catch (const std::exception&) {
+        return;
+    }
+    for (int field = 0; field < FieldCount(); ++field) {
+        if (Field(field).output && !Field(field).stored) {
+            CalcRecord.fields[field] = work.fields[field];
+        }
     }
 }
 

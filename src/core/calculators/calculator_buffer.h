@@ -97,6 +97,7 @@ class TbufCalculator {
   private:
     std::string SubKey() const;
     void ApplyOptions(TStRegIniEx& regIni);
+    void RecomputeUnstoredOutputs();
 
     const CalculatorLayout& layout_;
     int solvedField_ = -1;
