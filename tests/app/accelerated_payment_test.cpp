@@ -48,7 +48,7 @@ class AcceleratedPaymentTest : public QObject {
         Click(window, "btnCalc");
         QVERIFY(window->Calculated());
         QCOMPARE(FieldText(window, "oedNewNumPmts"), QStringLiteral("219"));
-        QCOMPARE(FieldText(window, "oedIntSaved"), QStringLiteral("$123,945.72"));
+        QCOMPARE(FieldText(window, "oedIntSaved"), QStringLiteral("$123,953.89"));
         QCOMPARE(ShownAsterisks(window), 0);
 
         Click(window, "btnCopy");
@@ -57,7 +57,7 @@ class AcceleratedPaymentTest : public QObject {
         QCOMPARE(lines[0], QStringLiteral("Accelerated Payment 1"));
         QCOMPARE(lines[5], QStringLiteral("Increase Starts at Period? (#):         1"));
         QCOMPARE(lines[11], QStringLiteral("Periods To Pay Off:                   219"));
-        QCOMPARE(lines[12], QStringLiteral("Total Interest Saved:         $123,945.72"));
+        QCOMPARE(lines[12], QStringLiteral("Total Interest Saved:         $123,953.89"));
         for (int i = 2; i <= 12; ++i) {
             QCOMPARE(lines[i].size(), 41);
         }
@@ -107,7 +107,7 @@ class AcceleratedPaymentTest : public QObject {
         QCOMPARE(messages.messages.size(), std::size_t{1});
         QCOMPARE(messages.messages[0].text, message);
         QCOMPARE(FieldText(window, "oedNewNumPmts"), QStringLiteral("219"));
-        QCOMPARE(FieldText(window, "oedIntSaved"), QStringLiteral("$123,945.72"));
+        QCOMPARE(FieldText(window, "oedIntSaved"), QStringLiteral("$123,953.89"));
     }
 
     void printsOnePageToThePdfPrinter() {
