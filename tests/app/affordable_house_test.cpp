@@ -1,3 +1,6 @@
+#include <QSignalSpy>
+#include <optional>
+
 #include "app/calculator_test_support.h"
 #include "calculators/affordable_house_calculator.h"
 
@@ -63,6 +66,16 @@ class AffordableHouseTest : public QObject {
                  QStringLiteral("Affordable Amount:                          $184,470.27"));
         QCOMPARE(lines[11], QString());
         QCOMPARE(lines[12], QStringLiteral("\tAvailable cash is  10.8% of house price."));
+    }
+
+    // All of a buyer's income may go to the payments: the field takes 100.
+    void percentOfIncomeTakesAHundred() {
+        TcalcAffHse* window = Open();
+        EntryField* percent = Entry(window, "oedPercentIncome");
+        QSignalSpy refused(percent, &EntryField::Refused);
+        Type(window, "oedPercentIncome", "100");
+        QCOMPARE(refused.size(), 0);
+        QCOMPARE(percent->Value(), std::optional<double>(100.0));
     }
 
     void edgesGiveFiguresOrAMessage_data() {

@@ -132,6 +132,50 @@ class LoanCalculatorTest : public QObject {
         QVERIFY(!AsteriskShown(loan, "lAsteriskPmt"));
     }
 
+    // A digit typed beyond the picture is refused with a beep; a value pasted beyond it is
+    // refused at Calc with the field's range, never cut and computed on.
+    void valuesBeyondThePictureAreRefusedNotCut_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("typedKept");
+        QTest::newRow("amount") << QByteArray("oedPV") << QStringLiteral("123456789012345")
+                                << QStringLiteral(
+                                       "Amount of Loan?: 123,456,789,012,345 is outside "
+                                       "the range -999,999,999.99 to 999,999,999.99.")
+                                << QStringLiteral("123456789");
+        QTest::newRow("rate") << QByteArray("oedRate") << QStringLiteral("100")
+                              << QStringLiteral(
+                                     "Annual Rate? (%): 100 is outside the range "
+                                     "-99.9999 to 99.9999.")
+                              << QStringLiteral("10");
+    }
+
+    void valuesBeyondThePictureAreRefusedNotCut() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        QFETCH(QString, typedKept);
+        MessageRecorder messages;
+        TcalcLoan* loan = OpenLoan();
+        EnterLoan(loan, "100000", "360", "12", "0");
+        EntryField* entry = Entry(loan, field.constData());
+        QSignalSpy refused(entry, &EntryField::Refused);
+        Type(loan, field.constData(), pasted);
+        QCOMPARE(entry->text(), typedKept);
+        QCOMPARE(refused.size(), pasted.size() - typedKept.size());
+
+        QApplication::clipboard()->setText(pasted);
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(entry->text(), pasted);
+        Click(loan, "btnCalc");
+        QCOMPARE(messages.messages.size(), std::size_t{1});
+        QCOMPARE(messages.messages[0].text, message);
+        QCOMPARE(Entry(loan, "oedPmt")->Value(), 0.0);
+    }
+
     void errorsKeepTheInputsAndTheAsterisk() {
         MessageRecorder messages;
         TcalcLoan* loan = OpenLoan();

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
 #include "calculators/field_range_error.h"
 #include "calculators/last_calculated.h"
@@ -94,6 +95,12 @@ double ReadValue(const QWidget* control, std::string_view caption) {
         const auto value = entry->Value();
         if (!value) {
             RaiseUnreadable(caption, entry->text().toStdString());
+        }
+        // Typing stops at the picture's digits; a pasted or loaded value that goes beyond
+        // them is refused rather than computed on.
+        const EntryMask& mask = entry->Mask();
+        if (!mask.IsDate() && std::fabs(*value) > mask.Largest()) {
+            RaiseBeyondPicture(caption, *value, mask.Largest(), mask.Decimals());
         }
         return *value;
     }

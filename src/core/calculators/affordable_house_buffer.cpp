@@ -52,7 +52,9 @@ const std::array<FieldSpec, 10> kFields = {{
      .caption = "Percent of &Income for Payments? (%):",
      .kind = FieldKind::Rate,
      .helpContext = 165,
-     .copyFormat = "%-38s %16.2n\r\n"},
+     .copyFormat = "%-38s %16.2n\r\n",
+     // All of the income may go to the payments.
+     .mask = "###.####"},
     {.label = "lPV",
      .control = "oedPV",
      .caption = "Amount Financed:",

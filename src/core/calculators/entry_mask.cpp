@@ -72,6 +72,10 @@ EntryMask::EntryMask(std::string_view picture) : picture_(picture) {
     }
 }
 
+double EntryMask::Largest() const {
+    return std::pow(10.0, integerDigits_) - std::pow(10.0, -decimals_);
+}
+
 std::string EntryMask::Format(double value, const LocaleConventions& locale) const {
     if (!std::isfinite(value)) {
         return {};

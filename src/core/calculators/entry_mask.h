@@ -24,6 +24,8 @@ class EntryMask {
     bool IsGrouped() const { return grouped_; }
     int Decimals() const { return decimals_; }
     int IntegerDigits() const { return integerDigits_; }
+    // The largest number the picture can show (999,999,999.99 for "$###,###,###.##").
+    double Largest() const;
 
     // The value as the field shows it. A date that is not valid, and a number that is not
     // finite, show as an empty text.

@@ -20,11 +20,13 @@ std::string FieldName(std::string_view caption) {
     return name;
 }
 
-[[noreturn]] void RaiseRange(std::string_view caption, double value, double low, double high) {
+[[noreturn]] void RaiseRange(std::string_view caption, double value, double low, double high,
+                             int boundDecimals = 0) {
     const std::string shown =
         std::isfinite(value) ? FormatNumber(value, value == std::trunc(value) ? 0 : 2) : "?";
     throw EFieldRange(FieldName(caption) + ": " + shown + " is outside the range " +
-                      FormatNumber(low, 0) + " to " + FormatNumber(high, 0) + ".");
+                      FormatNumber(low, boundDecimals) + " to " +
+                      FormatNumber(high, boundDecimals) + ".");
 }
 
 template <typename Int>
@@ -43,6 +45,10 @@ double CheckedInteger(std::string_view caption, double value) {
 void RaiseUnreadable(std::string_view caption, std::string_view text) {
     throw EFieldRange(FieldName(caption) + ": \"" + std::string(text) +
                       "\" is not a valid entry for this field.");
+}
+
+void RaiseBeyondPicture(std::string_view caption, double value, double largest, int decimals) {
+    RaiseRange(caption, value, -largest, largest, decimals);
 }
 
 double CheckedFieldValue(std::string_view caption, FieldKind kind, std::size_t itemCount,

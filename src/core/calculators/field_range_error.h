@@ -23,4 +23,9 @@ double CheckedFieldValue(std::string_view caption, FieldKind kind, std::size_t i
 // For a text typed into a field that does not read as its kind of value.
 [[noreturn]] void RaiseUnreadable(std::string_view caption, std::string_view text);
 
+// For a value, pasted or loaded, with more integer digits than its field's picture holds:
+// the range is plus or minus `largest`, shown with `decimals` decimals.
+[[noreturn]] void RaiseBeyondPicture(std::string_view caption, double value, double largest,
+                                     int decimals);
+
 }  // namespace qv

@@ -116,5 +116,18 @@ TEST(EntryMask, ShowsAValueThatIsNotFiniteAsAnEmptyText) {
     }
 }
 
+TEST(EntryMaskTest, LargestIsWhatThePictureCanShow) {
+    const struct {
+        const char* picture;
+        double largest;
+    } cases[] = {{"$###,###,###.##", 999999999.99},
+                 {"##.####", 99.9999},
+                 {"###.####", 999.9999},
+                 {"ii,iii", 99999}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(EntryMask(c.picture).Largest(), c.largest) << c.picture;
+    }
+}
+
 }  // namespace
 }  // namespace qv
