@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # Lets ccache, when installed, reuse objects between clones in other folders.
 export CCACHE_BASEDIR := $(CURDIR)
 
-.PHONY: run test build configure bootstrap bench clean
+.PHONY: run test build configure bootstrap bench format-check clean
 
 run: build
 	@scripts/launch.sh $(BUILD_DIR)/src/app/quorvant
@@ -25,6 +25,10 @@ bootstrap:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Every tracked C++ file as clang-format (the .clang-format at the root) would write it.
+format-check: bootstrap
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "schedule/balloon_equation.h"
 #include "finance/date_math.h"
+#include "schedule/balloon_equation.h"
 
 namespace qv {
 namespace {

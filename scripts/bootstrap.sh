@@ -9,6 +9,7 @@ packages=(
     libsqlite3-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation2 poppler-utils
+    ccache clang-format
 )
 
 missing=()

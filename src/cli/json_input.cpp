@@ -29,7 +29,7 @@ std::string ReadAll(std::istream& stream, const std::string& what) {
     if (stream.bad() || !stream.eof()) {
         const int cause = errno;
         throw UnreadableInput("cannot read " + what +
-                         (cause != 0 ? std::string(": ") + std::strerror(cause) : ""));
+                              (cause != 0 ? std::string(": ") + std::strerror(cause) : ""));
     }
     return text;
 }

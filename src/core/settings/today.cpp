@@ -18,8 +18,12 @@ CalendarDate Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-ScopedToday::ScopedToday(CalendarDate fixed) : previous_(g_fixedToday) { g_fixedToday = fixed; }
+ScopedToday::ScopedToday(CalendarDate fixed) : previous_(g_fixedToday) {
+    g_fixedToday = fixed;
+}
 
-ScopedToday::~ScopedToday() { g_fixedToday = previous_; }
+ScopedToday::~ScopedToday() {
+    g_fixedToday = previous_;
+}
 
 }  // namespace qv

@@ -17,13 +17,13 @@ struct CalendarDate {
 CalendarDate Today();
 
 class ScopedToday {
-public:
+  public:
     explicit ScopedToday(CalendarDate fixed);
     ~ScopedToday();
     ScopedToday(const ScopedToday&) = delete;
     ScopedToday& operator=(const ScopedToday&) = delete;
 
-private:
+  private:
     std::optional<CalendarDate> previous_;
 };
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "schedule/balloon_equation.h"
 #include "finance/date_math.h"
+#include "schedule/balloon_equation.h"
 #include "schedule/schedule_errors.h"
 
 namespace qv {
