@@ -74,8 +74,8 @@ long double TequAcceleratedPmt::RegularPayment(double i) {
     return 0.0L;
 }
 
-long double TequAcceleratedPmt::InterestPaid(double i, long double payment, bool withExtra,
-                                             int& periods) const {
+TequAcceleratedPmt::TWalk TequAcceleratedPmt::Walk(double i, long double payment,
+                                                   bool withExtra) const {
     const bool level = IsLevelPayment(AmortMethod);
     const long double step = PV.ToReal() / NumPayments;
     const auto extraFor = [&](int period) { return withExtra ? ExtraFor(period).ToReal() : 0.0L; };
@@ -97,8 +97,7 @@ long double TequAcceleratedPmt::InterestPaid(double i, long double payment, bool
         balance = Money::FromReal(balance - repaid - extraFor(k)).ToReal();
         interestPaid += interest;
     }
-    periods = k;
-    return interestPaid;
+    return {interestPaid, k};
 }
 
 void TequAcceleratedPmt::Calculate() {
@@ -115,10 +114,10 @@ void TequAcceleratedPmt::Calculate() {
     const long double payment = RegularPayment(i);
     // The loan as agreed is walked through the same cent-rounded periods as the accelerated
     // one, so that an extra amount that never falls due saves nothing.
-    int agreedPeriods = 0;
-    const long double agreed = InterestPaid(i, payment, false, agreedPeriods);
-    const long double paid = InterestPaid(i, payment, true, PeriodsRun);
-    InterestSaved = Money::FromReal(agreed - paid);
+    const TWalk agreed = Walk(i, payment, false);
+    const TWalk accelerated = Walk(i, payment, true);
+    PeriodsRun = accelerated.Periods;
+    InterestSaved = Money::FromReal(agreed.Interest - accelerated.Interest);
 }
 
 }  // namespace qv

@@ -28,8 +28,12 @@ class TequAcceleratedPmt {
 
   private:
     // The interest the payments carry period by period, each rounded to the cent, with or
-    // without the extra amount; `periods` is how many payments that takes.
-    long double InterestPaid(double i, long double payment, bool withExtra, int& periods) const;
+    // without the extra amount, and how many payments that takes.
+    struct TWalk {
+        long double Interest = 0.0L;
+        int Periods = 0;
+    };
+    TWalk Walk(double i, long double payment, bool withExtra) const;
     long double RegularPayment(double i);
     Money ExtraFor(int period) const;
 

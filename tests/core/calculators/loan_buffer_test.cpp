@@ -165,14 +165,24 @@ TEST(LoanBuffer, PrintoutShowsTheRateToFourDecimals) {
 
 // A fixed principal of whole cents a month (the last payment repays what is left) and each
 // month's interest, balance x numerator / denominator, rounded half up to the cent.
+// In advance each payment falls at the start of its month, so a month's interest is on the
+// balance after its payment and comes with the next one.
 std::int64_t FixedPrincipalLedgerInterest(std::int64_t pvCents, int n, std::int64_t rateNumerator,
-                                          std::int64_t rateDenominator) {
+                                          std::int64_t rateDenominator, bool advance = false) {
     const std::int64_t principal = (pvCents * 2 + n) / (2 * n);
+    const auto monthsInterest = [&](std::int64_t balance) {
+        return (balance * rateNumerator * 2 + rateDenominator) / (2 * rateDenominator);
+    };
     std::int64_t balance = pvCents;
     std::int64_t interest = 0;
     for (int k = 1; k <= n; ++k) {
-        interest += (balance * rateNumerator * 2 + rateDenominator) / (2 * rateDenominator);
+        if (!advance) {
+            interest += monthsInterest(balance);
+        }
         balance = k == n ? 0 : balance - principal;
+        if (advance) {
+            interest += monthsInterest(balance);
+        }
     }
     return interest;
 }
@@ -183,19 +193,22 @@ TEST(LoanBuffer, FixedPrincipalInterestIsWhatItsPaymentsCarry) {
         int n;
         double ratePercent;
         std::int64_t numerator;  // the monthly rate as numerator / 120,000
+        bool advance;
     };
-    for (const Case& c : {Case{250000, 360, 6.5, 650}, Case{12000, 12, 12, 1200},
-                          Case{987654.32, 240, 4.25, 425}, Case{1000.01, 7, 18, 1800}}) {
+    for (const Case& c : {Case{250000, 360, 6.5, 650, false}, Case{12000, 12, 12, 1200, false},
+                          Case{987654.32, 240, 4.25, 425, false}, Case{1000.01, 7, 18, 1800, false},
+                          Case{250000, 360, 6.5, 650, true}, Case{1000.01, 7, 18, 1800, true}}) {
         TbufLoan loan;
         loan.SetInput(L::kPV, c.pv);
         loan.SetInput(L::kNumPmts, c.n);
         loan.SetInput(L::kRate, c.ratePercent);
+        loan.SetInput(L::kPmtMthd, c.advance ? 1 : 0);
         loan.SetInput(L::kAmortMthd, kAmortFixedPrincipal);
         loan.Calc();
         const auto pvCents = static_cast<std::int64_t>(std::llround(c.pv * 100));
         EXPECT_EQ(std::llround(loan.CalcRecord.Value(L::kInterest) * 100),
-                  FixedPrincipalLedgerInterest(pvCents, c.n, c.numerator, 120000))
-            << c.pv;
+                  FixedPrincipalLedgerInterest(pvCents, c.n, c.numerator, 120000, c.advance))
+            << c.pv << (c.advance ? " in advance" : "");
     }
     // 244,427.08 would be the interest of a principal of 694.444... a month, which no
     // borrower can pay.

@@ -84,6 +84,19 @@ TEST(LoanPaymentTest, SolvedThroughSetupWithTotalInterest) {
     EXPECT_EQ(fixedPrincipal.GetInterest(), Dollars(55));
 }
 
+// Ten million payments of a cent are too many to walk one by one: the interest is that of an
+// evenly falling balance, here summed period by period in the test.
+TEST(LoanPaymentTest, FixedPrincipalInterestOfAVeryLongLoan) {
+    TequLoan loan;
+    loan.Setup(0, kPaymentArrears, kAmortFixedPrincipal, Dollars(0.01L), 0.0001, Dollars(100000));
+    long double sum = 0.0L;
+    for (long long k = 0; k < 10000000; ++k) {
+        sum += 0.0001L * (100000.0L - k * 0.01L);
+    }
+    EXPECT_EQ(loan.GetNumPayments(), 10000000);
+    EXPECT_NEAR(loan.GetInterest().ToReal(), sum, 0.01L);
+}
+
 TEST(LoanAmountTest, PresentValuesOfPublishedPayments) {
     // PV(8%/12, 240, 500) = 59,777.15.
     EXPECT_NEAR(TequLoan::PVArrears(240, kAmortNormal, Dollars(500), 0.08L / 12).ToReal(),

@@ -89,6 +89,11 @@ TRandomLoan DrawLoan(std::mt19937& rng) {
     if (in.AmortMethod == kAmortNormal && pick(0, 4) == 0) {
         in.IntOnlyPeriods = pick(1, std::min(12, in.Term - 1));
     }
+    if (pick(0, 3) == 0) {
+        // Points of a percentage with three decimals: their amount is rounded to the cent.
+        in.PointsPercent = pick(1, 3000) / 1000.0;
+        in.PointsPaid = static_cast<std::uint8_t>(pick(kPointsWithOrigination, kPointsAmortized));
+    }
     in.LastPeriodAdjust = kLastIncreasePayment;
     std::ostringstream text;
     text.precision(17);
@@ -96,8 +101,9 @@ TRandomLoan DrawLoan(std::mt19937& rng) {
          << " compounding " << int{in.CompoundingPeriod} << " basis " << int{in.RateBasis}
          << " amount " << in.LoanAmount.ToDouble() << " rate " << in.AnnualRate << " term "
          << in.Term << " interest only " << in.IntOnlyPeriods << " odd interest "
-         << int{in.OddInterestCalc} << "/" << int{in.OddInterestWhen} << " from day " << in.OrigDate
-         << " to " << in.FirstPmtDate;
+         << int{in.OddInterestCalc} << "/" << int{in.OddInterestWhen} << " points "
+         << in.PointsPercent << "/" << int{in.PointsPaid} << " from day " << in.OrigDate << " to "
+         << in.FirstPmtDate;
     return {in, text.str()};
 }
 
