@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "apr/actuarial_apr.h"
-#include "apr/schedule_apr.h"
-#include "finance/date_math.h"
-#include "schedule/flex_schedule_factory.h"
+#include "core/apr/actuarial_apr.h"
+#include "core/apr/schedule_apr.h"
+#include "core/finance/date_math.h"
+#include "core/schedule/flex_schedule_factory.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "finance/date_math.h"
-#include "schedule/balloon_equation.h"
+#include "core/finance/date_math.h"
+#include "core/schedule/balloon_equation.h"
 
 namespace qv {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "finance/cash_flow.h"
-#include "finance/rate_of_return.h"
+#include "core/finance/cash_flow.h"
+#include "core/finance/rate_of_return.h"
 
 namespace {
 

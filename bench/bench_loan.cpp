@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "finance/frequency_tables.h"
-#include "finance/loan_equation.h"
-#include "finance/rate_equation.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/rate_equation.h"
 
 namespace {
 

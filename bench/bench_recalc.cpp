@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "finance/day_number.h"
-#include "finance/frequency_tables.h"
-#include "schedule/normal_amort.h"
-#include "schedule/schedule_codes.h"
+#include "core/finance/day_number.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/normal_amort.h"
+#include "core/schedule/schedule_codes.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "finance/money.h"
-#include "finance/rounding.h"
+#include "core/finance/money.h"
+#include "core/finance/rounding.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include "finance/date_math.h"
-#include "finance/loan_equation.h"
-#include "finance/rate_equation.h"
-#include "schedule/simple_canadian_amort.h"
-#include "schedule/simple_fix_prin_amort.h"
-#include "schedule/simple_int_only_amort.h"
-#include "schedule/simple_normal_amort.h"
-#include "schedule/simple_rules78_amort.h"
+#include "core/finance/date_math.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/rate_equation.h"
+#include "core/schedule/simple_canadian_amort.h"
+#include "core/schedule/simple_fix_prin_amort.h"
+#include "core/schedule/simple_int_only_amort.h"
+#include "core/schedule/simple_normal_amort.h"
+#include "core/schedule/simple_rules78_amort.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/program.h"
+#include "app/shell/program.h"
 
 int main(int argc, char* argv[]) {
     return qv::RunProgram(argc, argv);

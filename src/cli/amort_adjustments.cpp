@@ -1,11 +1,11 @@
-#include "amort_adjustments.h"
+#include "cli/amort_adjustments.h"
 
 #include <cmath>
 #include <string>
 
-#include "command_arguments.h"
-#include "json_input.h"
-#include "schedule/schedule_adjustments.h"
+#include "cli/command_arguments.h"
+#include "cli/json_input.h"
+#include "core/schedule/schedule_adjustments.h"
 
 namespace qv {
 

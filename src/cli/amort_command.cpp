@@ -1,4 +1,4 @@
-#include "amort_command.h"
+#include "cli/amort_command.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,16 +6,18 @@
 #include <functional>
 #include <istream>
 #include <ostream>
-#include "amort_adjustments.h"
+#include "cli/amort_adjustments.h"
 
 #include <nlohmann/json.hpp>
 
-#include "apr_command.h"
-#include "command_arguments.h"
-#include "command_report.h"
-#include "json_input.h"
-#include "schedule/flex_schedule_factory.h"
-#include "schedule/schedule_codes.h"
+#include "cli/apr_command.h"
+#include "cli/command_arguments.h"
+#include "cli/command_report.h"
+#include "cli/json_input.h"
+#include "core/base/today.h"
+#include "core/finance/day_number.h"
+#include "core/schedule/flex_schedule_factory.h"
+#include "core/schedule/schedule_codes.h"
 
 namespace qv {
 
@@ -325,7 +327,8 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
             throw UsageError("option --in is needed");
         }
         const Json request = ReadJsonInput(*source, in);
-        const TInputs inputs = ParseInputs(request);
+        TInputs inputs = ParseInputs(request);
+        inputs.EnteredDate = DayNumberOf(Today());
         const auto schedule = CreateFlexSchedule(inputs.AmortMethod);
         schedule->SetInputs(inputs);
         schedule->Calculate();

@@ -1,4 +1,4 @@
-#include "apr_command.h"
+#include "cli/apr_command.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,15 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apr/actuarial_apr.h"
-#include "apr/apr_detail.h"
-#include "apr/apr_disclosure.h"
-#include "apr/schedule_apr.h"
-#include "command_arguments.h"
-#include "command_report.h"
-#include "finance/date_math.h"
-#include "finance/rounding.h"
-#include "json_input.h"
+#include "cli/command_arguments.h"
+#include "cli/command_report.h"
+#include "cli/json_input.h"
+#include "core/apr/actuarial_apr.h"
+#include "core/apr/apr_detail.h"
+#include "core/apr/apr_disclosure.h"
+#include "core/apr/schedule_apr.h"
+#include "core/finance/date_math.h"
+#include "core/finance/rounding.h"
 
 namespace qv {
 

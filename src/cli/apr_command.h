@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "finance/money.h"
-#include "schedule/flex_amort.h"
+#include "core/finance/money.h"
+#include "core/schedule/flex_amort.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "cashflow_command.h"
+#include "cli/cashflow_command.h"
 
 #include <cmath>
 #include <cstdio>
@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command_arguments.h"
-#include "command_report.h"
-#include "finance/cash_flow.h"
-#include "finance/net_present_value.h"
-#include "finance/rate_of_return.h"
-#include "finance/rounding.h"
-#include "json_input.h"
+#include "cli/command_arguments.h"
+#include "cli/command_report.h"
+#include "cli/json_input.h"
+#include "core/finance/cash_flow.h"
+#include "core/finance/net_present_value.h"
+#include "core/finance/rate_of_return.h"
+#include "core/finance/rounding.h"
 
 namespace qv {
 

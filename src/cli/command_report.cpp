@@ -1,11 +1,11 @@
-#include "command_report.h"
+#include "cli/command_report.h"
 
 #include <algorithm>
 #include <ostream>
 
-#include "command_arguments.h"
-#include "finance/finance_errors.h"
-#include "schedule/schedule_errors.h"
+#include "cli/command_arguments.h"
+#include "core/finance/finance_errors.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "item_choice.h"
+#include "cli/item_choice.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "command_arguments.h"
+#include "cli/command_arguments.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "json_input.h"
+#include "cli/json_input.h"
 
 #include <cerrno>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <istream>
 
-#include "command_arguments.h"
+#include "cli/command_arguments.h"
 
 namespace qv {
 

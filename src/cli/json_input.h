@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "finance/day_number.h"
+#include "core/finance/day_number.h"
 
 namespace qv {
 

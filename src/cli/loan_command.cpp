@@ -1,18 +1,18 @@
-#include "loan_command.h"
+#include "cli/loan_command.h"
 
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <ostream>
 
-#include "command_arguments.h"
-#include "command_report.h"
-#include "finance/frequency_tables.h"
-#include "finance/loan_equation.h"
-#include "finance/loan_rate_conversion.h"
-#include "finance/rounding.h"
-#include "item_choice.h"
-#include "settings/item_lists.h"
+#include "cli/command_arguments.h"
+#include "cli/command_report.h"
+#include "cli/item_choice.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/loan_rate_conversion.h"
+#include "core/finance/rounding.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

@@ -3,11 +3,11 @@
 #include <string_view>
 #include <vector>
 
-#include "amort_command.h"
-#include "apr_command.h"
-#include "cashflow_command.h"
-#include "command_report.h"
-#include "loan_command.h"
+#include "cli/amort_command.h"
+#include "cli/apr_command.h"
+#include "cli/cashflow_command.h"
+#include "cli/command_report.h"
+#include "cli/loan_command.h"
 
 namespace {
 

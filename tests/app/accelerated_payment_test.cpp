@@ -1,5 +1,5 @@
-#include "app/calculator_test_support.h"
-#include "calculators/accelerated_payment_calculator.h"
+#include "app/calculators/accelerated_payment_calculator.h"
+#include "calculator_test_support.h"
 
 using namespace qv;
 using namespace qv::test;

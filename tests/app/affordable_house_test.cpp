@@ -1,8 +1,8 @@
 #include <QSignalSpy>
 #include <optional>
 
-#include "app/calculator_test_support.h"
-#include "calculators/affordable_house_calculator.h"
+#include "app/calculators/affordable_house_calculator.h"
+#include "calculator_test_support.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -7,12 +7,12 @@
 #include <array>
 #include <optional>
 
-#include "app/shell_fixture.h"
-#include "calculators/calculator_form.h"
-#include "finance/day_number.h"
-#include "settings/item_lists.h"
-#include "settings/locale_conventions.h"
-#include "widgets/entry_field.h"
+#include "app/calculators/calculator_form.h"
+#include "app/widgets/entry_field.h"
+#include "core/finance/day_number.h"
+#include "core/text/item_lists.h"
+#include "core/text/locale_conventions.h"
+#include "shell_fixture.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/shell_fixture.h"
-#include "shell/calculator_kinds.h"
-#include "shell/calculator_window.h"
-#include "shell/quorvant_main_window.h"
+#include "app/shell/calculator_kinds.h"
+#include "app/shell/calculator_window.h"
+#include "app/shell/quorvant_main_window.h"
+#include "shell_fixture.h"
 
 using namespace qv;
 using namespace qv::test;

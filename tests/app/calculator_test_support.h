@@ -14,18 +14,18 @@
 #include <optional>
 #include <vector>
 
-#include "app/shell_fixture.h"
-#include "calculators/calculator_layout.h"
-#include "calculators/calculator_registration.h"
-#include "help/help_topics.h"
-#include "printing/shared_printer.h"
-#include "settings/captions.h"
-#include "settings/locale_conventions.h"
-#include "settings/printer_font.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/calculator_kinds.h"
-#include "shell/quorvant_main_window.h"
-#include "widgets/entry_field.h"
+#include "app/calculators/calculator_registration.h"
+#include "app/help/help_topics.h"
+#include "app/printing/shared_printer.h"
+#include "app/shell/calculator_kinds.h"
+#include "app/shell/quorvant_main_window.h"
+#include "app/widgets/entry_field.h"
+#include "core/calculators/calculator_layout.h"
+#include "core/settings/printer_font.h"
+#include "core/settings/program_settings.h"
+#include "core/text/captions.h"
+#include "core/text/locale_conventions.h"
+#include "shell_fixture.h"
 
 // Driving calculator windows as the user does: through the main window's menu, typing into
 // the fields and pressing the buttons.

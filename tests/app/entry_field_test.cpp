@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "finance/day_number.h"
-#include "settings/locale_conventions.h"
-#include "widgets/entry_field.h"
+#include "app/widgets/entry_field.h"
+#include "core/finance/day_number.h"
+#include "core/text/locale_conventions.h"
 
 using namespace qv;
 

@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "settings/global_settings_dialog.h"
-#include "settings/reg_ini_ex.h"
+#include "app/settings/global_settings_dialog.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

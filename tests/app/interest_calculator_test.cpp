@@ -1,7 +1,7 @@
-#include "calculators/interest_calculator.h"
-#include "app/calculator_test_support.h"
-#include "calculators/accelerated_payment_calculator.h"
-#include "settings/today.h"
+#include "app/calculators/interest_calculator.h"
+#include "app/calculators/accelerated_payment_calculator.h"
+#include "calculator_test_support.h"
+#include "core/base/today.h"
 
 #include <QRadioButton>
 #include <QTabWidget>

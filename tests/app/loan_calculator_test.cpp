@@ -14,15 +14,15 @@
 #include <array>
 #include <optional>
 
-#include "app/shell_fixture.h"
-#include "calculators/calculator_registration.h"
-#include "calculators/loan_calculator.h"
-#include "help/help_window.h"
-#include "printing/shared_printer.h"
-#include "settings/locale_conventions.h"
-#include "shell/calculator_kinds.h"
-#include "shell/quorvant_main_window.h"
-#include "widgets/entry_field.h"
+#include "app/calculators/calculator_registration.h"
+#include "app/calculators/loan_calculator.h"
+#include "app/help/help_window.h"
+#include "app/printing/shared_printer.h"
+#include "app/shell/calculator_kinds.h"
+#include "app/shell/quorvant_main_window.h"
+#include "app/widgets/entry_field.h"
+#include "core/text/locale_conventions.h"
+#include "shell_fixture.h"
 
 using namespace qv;
 using namespace qv::test;

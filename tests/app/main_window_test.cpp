@@ -17,17 +17,17 @@
 #include <QUrlQuery>
 #include <optional>
 
-#include "app/shell_fixture.h"
-#include "calculators/calculator_registration.h"
-#include "help/help_topics.h"
-#include "help/help_window.h"
-#include "settings/global_value_names.h"
-#include "settings/locale_conventions.h"
-#include "shell/background_painter.h"
-#include "shell/calculator_kinds.h"
-#include "shell/quorvant_main_window.h"
-#include "shell/system_facts.h"
-#include "shell/url_opener.h"
+#include "app/calculators/calculator_registration.h"
+#include "app/help/help_topics.h"
+#include "app/help/help_window.h"
+#include "app/shell/background_painter.h"
+#include "app/shell/calculator_kinds.h"
+#include "app/shell/quorvant_main_window.h"
+#include "app/shell/system_facts.h"
+#include "app/shell/url_opener.h"
+#include "core/settings/global_value_names.h"
+#include "core/text/locale_conventions.h"
+#include "shell_fixture.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -12,17 +12,17 @@
 #include <array>
 #include <functional>
 
-#include "printing/calculator_printout.h"
-#include "printing/printer_error.h"
-#include "printing/report_printer.h"
-#include "printing/report_system.h"
-#include "printing/shared_printer.h"
-#include "settings/file_dialogs.h"
-#include "settings/locale_conventions_qt.h"
-#include "settings/printer_font_qt.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
-#include "shell/message_box.h"
+#include "app/printing/printer_error.h"
+#include "app/printing/report_printer.h"
+#include "app/printing/report_system.h"
+#include "app/printing/shared_printer.h"
+#include "app/settings/file_dialogs.h"
+#include "app/settings/locale_conventions_qt.h"
+#include "app/settings/printer_font_qt.h"
+#include "app/shell/message_box.h"
+#include "core/printing/calculator_printout.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

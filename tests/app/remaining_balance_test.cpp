@@ -1,8 +1,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-#include "app/calculator_test_support.h"
-#include "calculators/remaining_balance_calculator.h"
+#include "app/calculators/remaining_balance_calculator.h"
+#include "calculator_test_support.h"
 
 using namespace qv;
 using namespace qv::test;

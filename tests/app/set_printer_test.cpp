@@ -7,12 +7,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "printing/frm_set_printer.h"
-#include "printing/printer_device.h"
-#include "printing/report_printer.h"
-#include "printing/shared_printer.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
+#include "app/printing/frm_set_printer.h"
+#include "app/printing/report_printer.h"
+#include "app/printing/shared_printer.h"
+#include "core/printing/printer_device.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 

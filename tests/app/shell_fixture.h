@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
-#include "shell/message_box.h"
+#include "app/shell/app_objects.h"
+#include "app/shell/message_box.h"
+#include "core/settings/program_settings.h"
 
 namespace qv::test {
 

@@ -5,14 +5,14 @@
 #include <QTest>
 #include <optional>
 
-#include "app/shell_fixture.h"
-#include "settings/global_value_names.h"
-#include "settings/reg_ini.h"
-#include "settings/settings_store.h"
-#include "settings/today.h"
-#include "shell/program.h"
-#include "shell/progress_window.h"
-#include "shell/start_up_form.h"
+#include "app/shell/program.h"
+#include "app/shell/progress_window.h"
+#include "app/shell/start_up_form.h"
+#include "core/base/today.h"
+#include "core/settings/global_value_names.h"
+#include "core/settings/reg_ini.h"
+#include "core/settings/settings_store.h"
+#include "shell_fixture.h"
 
 using namespace qv;
 using namespace qv::test;

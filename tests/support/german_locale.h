@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/locale_conventions.h"
+#include "core/text/locale_conventions.h"
 
 namespace qv {
 

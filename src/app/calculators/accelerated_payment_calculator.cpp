@@ -1,8 +1,8 @@
-#include "calculators/accelerated_payment_calculator.h"
+#include "app/calculators/accelerated_payment_calculator.h"
 
 #include <QLabel>
 
-#include "calculators/accelerated_payment_buffer.h"
+#include "core/calculators/accelerated_payment_buffer.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "calculators/affordable_house_calculator.h"
+#include "app/calculators/affordable_house_calculator.h"
 
 #include <QGridLayout>
 #include <QLabel>
 
-#include "calculators/affordable_house_buffer.h"
+#include "core/calculators/affordable_house_buffer.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "calculators/balloon_payment_calculator.h"
+#include "app/calculators/balloon_payment_calculator.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "calculators/balloon_payment_buffer.h"
+#include "core/calculators/balloon_payment_buffer.h"
 
 namespace qv {
 

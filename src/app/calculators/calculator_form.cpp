@@ -1,4 +1,4 @@
-#include "calculators/calculator_form.h"
+#include "app/calculators/calculator_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,16 +17,16 @@
 #include <array>
 #include <cmath>
 
-#include "calculators/field_range_error.h"
-#include "calculators/last_calculated.h"
-#include "help/help_window.h"
-#include "printing/shared_printer.h"
-#include "settings/masks.h"
-#include "settings/printer_font.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
-#include "shell/message_box.h"
-#include "widgets/entry_field.h"
+#include "app/help/help_window.h"
+#include "app/printing/shared_printer.h"
+#include "app/shell/app_objects.h"
+#include "app/shell/message_box.h"
+#include "app/widgets/entry_field.h"
+#include "core/calculators/field_range_error.h"
+#include "core/calculators/last_calculated.h"
+#include "core/calculators/masks.h"
+#include "core/settings/printer_font.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

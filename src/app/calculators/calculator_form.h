@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "calculators/calculator_buffer.h"
-#include "printing/report_printer.h"
-#include "shell/calculator_window.h"
+#include "app/printing/report_printer.h"
+#include "app/shell/calculator_window.h"
+#include "core/calculators/calculator_buffer.h"
 
 class QGroupBox;
 class QLabel;

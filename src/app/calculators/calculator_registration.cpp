@@ -1,12 +1,12 @@
-#include "calculators/calculator_registration.h"
+#include "app/calculators/calculator_registration.h"
 
-#include "calculators/accelerated_payment_calculator.h"
-#include "calculators/affordable_house_calculator.h"
-#include "calculators/balloon_payment_calculator.h"
-#include "calculators/interest_calculator.h"
-#include "calculators/loan_calculator.h"
-#include "calculators/remaining_balance_calculator.h"
-#include "shell/calculator_kinds.h"
+#include "app/calculators/accelerated_payment_calculator.h"
+#include "app/calculators/affordable_house_calculator.h"
+#include "app/calculators/balloon_payment_calculator.h"
+#include "app/calculators/interest_calculator.h"
+#include "app/calculators/loan_calculator.h"
+#include "app/calculators/remaining_balance_calculator.h"
+#include "app/shell/calculator_kinds.h"
 
 namespace qv {
 

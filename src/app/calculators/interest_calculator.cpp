@@ -1,4 +1,4 @@
-#include "calculators/interest_calculator.h"
+#include "app/calculators/interest_calculator.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,12 +8,12 @@
 #include <QWheelEvent>
 #include <array>
 
-#include "calculators/field_range_error.h"
-#include "calculators/interest_buffer.h"
-#include "finance/day_number.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
-#include "widgets/entry_field.h"
+#include "app/shell/app_objects.h"
+#include "app/widgets/entry_field.h"
+#include "core/calculators/field_range_error.h"
+#include "core/calculators/interest_buffer.h"
+#include "core/finance/day_number.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculators/calculator_form.h"
+#include "app/calculators/calculator_form.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
-#include "calculators/loan_calculator.h"
+#include "app/calculators/loan_calculator.h"
 
-#include "calculators/loan_buffer.h"
+#include "core/calculators/loan_buffer.h"
 
 namespace qv {
 

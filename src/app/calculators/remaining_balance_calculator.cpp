@@ -1,8 +1,8 @@
-#include "calculators/remaining_balance_calculator.h"
+#include "app/calculators/remaining_balance_calculator.h"
 
 #include <QLabel>
 
-#include "calculators/remaining_balance_buffer.h"
+#include "core/calculators/remaining_balance_buffer.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "help/help_topics.h"
+#include "app/help/help_topics.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "help/help_window.h"
+#include "app/help/help_window.h"
 
 #include <QFontMetrics>
 
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "help/help_topics.h"
+#include "app/help/help_topics.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "printing/frm_set_printer.h"
+#include "app/printing/frm_set_printer.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "help/help_topics.h"
-#include "help/help_window.h"
-#include "printing/printer_device.h"
-#include "printing/shared_printer.h"
-#include "settings/reg_ini_ex.h"
+#include "app/help/help_topics.h"
+#include "app/help/help_window.h"
+#include "app/printing/shared_printer.h"
+#include "core/printing/printer_device.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 namespace {

@@ -1,12 +1,12 @@
-#include "printing/painter_canvas.h"
+#include "app/printing/painter_canvas.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 
-#include "printing/font_substitution.h"
-#include "printing/printer_error.h"
+#include "app/printing/printer_error.h"
+#include "core/printing/font_substitution.h"
 
 namespace qv {
 namespace {

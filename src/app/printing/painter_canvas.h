@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "printing/report_canvas.h"
+#include "core/printing/report_canvas.h"
 
 class QPainter;
 class QPrinter;

@@ -1,4 +1,4 @@
-#include "printing/report_object.h"
+#include "app/printing/report_object.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "printing/painter_canvas.h"
-#include "printing/printer_error.h"
+#include "app/printing/painter_canvas.h"
+#include "app/printing/printer_error.h"
 
 namespace qv {
 

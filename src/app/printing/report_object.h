@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "printing/page_setup.h"
-#include "printing/report_canvas.h"
+#include "core/printing/page_setup.h"
+#include "core/printing/report_canvas.h"
 
 class QPrinter;
 

@@ -1,9 +1,9 @@
-#include "printing/report_printer.h"
+#include "app/printing/report_printer.h"
 
 #include <QPrinter>
 
-#include "printing/printer_error.h"
-#include "printing/shared_printer.h"
+#include "app/printing/printer_error.h"
+#include "app/printing/shared_printer.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/report_object.h"
+#include "app/printing/report_object.h"
 
 class QWidget;
 

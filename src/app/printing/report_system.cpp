@@ -1,4 +1,4 @@
-#include "printing/report_system.h"
+#include "app/printing/report_system.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "printing/printer_error.h"
-#include "printing/shared_printer.h"
+#include "app/printing/printer_error.h"
+#include "app/printing/shared_printer.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "printing/shared_printer.h"
+#include "app/printing/shared_printer.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "settings/file_dialogs.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
+#include "app/settings/file_dialogs.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "printing/printer_device.h"
+#include "core/printing/printer_device.h"
 
 class QPrinter;
 class QWidget;

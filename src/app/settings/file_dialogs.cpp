@@ -1,10 +1,10 @@
-#include "settings/file_dialogs.h"
+#include "app/settings/file_dialogs.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "settings/file_dialog_rules.h"
-#include "shell/message_box.h"
+#include "app/settings/file_dialog_rules.h"
+#include "app/shell/message_box.h"
 
 namespace qv {
 namespace {

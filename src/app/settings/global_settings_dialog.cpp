@@ -1,4 +1,4 @@
-#include "settings/global_settings_dialog.h"
+#include "app/settings/global_settings_dialog.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "settings/item_lists.h"
-#include "settings/reg_ini_ex.h"
+#include "core/settings/program_settings.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

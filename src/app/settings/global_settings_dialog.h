@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "settings/global_settings_record.h"
+#include "core/settings/global_settings_record.h"
 
 class QComboBox;
 class QFormLayout;

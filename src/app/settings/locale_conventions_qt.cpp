@@ -1,4 +1,4 @@
-#include "settings/locale_conventions_qt.h"
+#include "app/settings/locale_conventions_qt.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "settings/locale_conventions.h"
+#include "core/text/locale_conventions.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "settings/printer_font_qt.h"
+#include "app/settings/printer_font_qt.h"
 
 #include <QFontDialog>
 #include <cmath>
 
-#include "printing/font_substitution.h"
+#include "core/printing/font_substitution.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-#include "settings/printer_font.h"
+#include "core/settings/printer_font.h"
 
 class QWidget;
 

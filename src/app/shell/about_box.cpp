@@ -1,4 +1,4 @@
-#include "shell/about_box.h"
+#include "app/shell/about_box.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -11,8 +11,8 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
-#include "shell/product_texts.h"
-#include "shell/system_facts.h"
+#include "app/shell/product_texts.h"
+#include "app/shell/system_facts.h"
 
 namespace qv {
 

@@ -1,14 +1,14 @@
-#include "shell/app_objects.h"
+#include "app/shell/app_objects.h"
 
 #include <QLocale>
 #include <cassert>
 
-#include "settings/locale_conventions_qt.h"
-#include "settings/masks.h"
-#include "settings/printer_font.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
-#include "shell/calculator_kinds.h"
+#include "app/settings/locale_conventions_qt.h"
+#include "app/shell/calculator_kinds.h"
+#include "core/calculators/masks.h"
+#include "core/settings/printer_font.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "shell/background_painter.h"
+#include "app/shell/background_painter.h"
 
 #include <QPainter>
 #include <QRect>

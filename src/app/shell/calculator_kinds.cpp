@@ -1,4 +1,4 @@
-#include "shell/calculator_kinds.h"
+#include "app/shell/calculator_kinds.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "shell/calculator_window.h"
+#include "app/shell/calculator_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "settings/global_value_names.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
-#include "shell/window_position.h"
+#include "app/shell/app_objects.h"
+#include "app/shell/window_position.h"
+#include "core/settings/global_value_names.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

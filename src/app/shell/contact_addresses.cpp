@@ -1,7 +1,7 @@
-#include "shell/contact_addresses.h"
+#include "app/shell/contact_addresses.h"
 
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
+#include "app/shell/app_objects.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "shell/loan_database_upkeep.h"
+#include "app/shell/loan_database_upkeep.h"
 
 namespace qv {
 

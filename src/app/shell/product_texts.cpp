@@ -1,6 +1,6 @@
-#include "shell/product_texts.h"
+#include "app/shell/product_texts.h"
 
-#include "shell/contact_addresses.h"
+#include "app/shell/contact_addresses.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
-#include "shell/program.h"
+#include "app/shell/program.h"
 
-#include "calculators/calculator_registration.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
-#include "shell/message_box.h"
-#include "shell/product_texts.h"
-#include "shell/quorvant_application.h"
-#include "shell/start_up_form.h"
+#include "app/calculators/calculator_registration.h"
+#include "app/shell/app_objects.h"
+#include "app/shell/message_box.h"
+#include "app/shell/product_texts.h"
+#include "app/shell/quorvant_application.h"
+#include "app/shell/start_up_form.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

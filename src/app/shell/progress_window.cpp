@@ -1,4 +1,4 @@
-#include "shell/progress_window.h"
+#include "app/shell/progress_window.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/loan_database_upkeep.h"
+#include "app/shell/loan_database_upkeep.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
-#include "shell/quorvant_application.h"
+#include "app/shell/quorvant_application.h"
 
 #include <exception>
 
-#include "shell/message_box.h"
+#include "app/shell/message_box.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "shell/quorvant_main_window.h"
+#include "app/shell/quorvant_main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,21 +15,21 @@
 #include <algorithm>
 #include <exception>
 
-#include "help/help_topics.h"
-#include "help/help_window.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/about_box.h"
-#include "shell/app_objects.h"
-#include "shell/background_painter.h"
-#include "shell/contact_addresses.h"
-#include "shell/message_box.h"
-#include "shell/product_texts.h"
-#include "shell/progress_window.h"
-#include "shell/settings_dialogs.h"
-#include "shell/support_mail.h"
-#include "shell/tip_dialog.h"
-#include "shell/url_opener.h"
-#include "shell/window_position.h"
+#include "app/help/help_topics.h"
+#include "app/help/help_window.h"
+#include "app/shell/about_box.h"
+#include "app/shell/app_objects.h"
+#include "app/shell/background_painter.h"
+#include "app/shell/contact_addresses.h"
+#include "app/shell/message_box.h"
+#include "app/shell/product_texts.h"
+#include "app/shell/progress_window.h"
+#include "app/shell/settings_dialogs.h"
+#include "app/shell/support_mail.h"
+#include "app/shell/tip_dialog.h"
+#include "app/shell/url_opener.h"
+#include "app/shell/window_position.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

@@ -3,9 +3,9 @@
 #include <QMainWindow>
 #include <array>
 
-#include "settings/reg_ini_ex.h"
-#include "shell/calculator_kinds.h"
-#include "shell/calculator_window.h"
+#include "app/shell/calculator_kinds.h"
+#include "app/shell/calculator_window.h"
+#include "core/settings/program_settings.h"
 
 class QAction;
 class QLabel;

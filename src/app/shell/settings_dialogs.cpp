@@ -1,9 +1,9 @@
-#include "shell/settings_dialogs.h"
+#include "app/shell/settings_dialogs.h"
 
-#include "printing/frm_set_printer.h"
-#include "settings/global_settings_dialog.h"
-#include "settings/printer_font_qt.h"
-#include "shell/app_objects.h"
+#include "app/printing/frm_set_printer.h"
+#include "app/settings/global_settings_dialog.h"
+#include "app/settings/printer_font_qt.h"
+#include "app/shell/app_objects.h"
 
 namespace qv {
 

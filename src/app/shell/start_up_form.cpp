@@ -1,15 +1,15 @@
-#include "shell/start_up_form.h"
+#include "app/shell/start_up_form.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QScreen>
 
-#include "settings/global_value_names.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
-#include "shell/message_box.h"
-#include "shell/product_texts.h"
-#include "shell/quorvant_main_window.h"
+#include "app/shell/app_objects.h"
+#include "app/shell/message_box.h"
+#include "app/shell/product_texts.h"
+#include "app/shell/quorvant_main_window.h"
+#include "core/settings/global_value_names.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "shell/support_mail.h"
+#include "app/shell/support_mail.h"
 
-#include "shell/contact_addresses.h"
-#include "shell/message_box.h"
-#include "shell/product_texts.h"
-#include "shell/url_opener.h"
+#include "app/shell/contact_addresses.h"
+#include "app/shell/message_box.h"
+#include "app/shell/product_texts.h"
+#include "app/shell/url_opener.h"
 
 namespace qv {
 

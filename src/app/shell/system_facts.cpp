@@ -1,4 +1,4 @@
-#include "shell/system_facts.h"
+#include "app/shell/system_facts.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -8,9 +8,9 @@
 #include <QTextStream>
 #include <filesystem>
 
-#include "settings/registered_owner.h"
-#include "settings/settings_store.h"
-#include "settings/text_format.h"
+#include "core/base/registered_owner.h"
+#include "core/settings/settings_store.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "shell/tip_dialog.h"
+#include "app/shell/tip_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

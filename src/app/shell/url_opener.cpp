@@ -1,11 +1,11 @@
-#include "shell/url_opener.h"
+#include "app/shell/url_opener.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <utility>
 
-#include "shell/message_box.h"
+#include "app/shell/message_box.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "shell/window_position.h"
+#include "app/shell/window_position.h"
 
 #include <QWidget>
 #include <limits>
 
-#include "settings/form_position.h"
-#include "settings/reg_ini_ex.h"
-#include "shell/app_objects.h"
+#include "app/shell/app_objects.h"
+#include "core/settings/form_position.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

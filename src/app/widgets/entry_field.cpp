@@ -1,4 +1,4 @@
-#include "widgets/entry_field.h"
+#include "app/widgets/entry_field.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <string>
 
-#include "calculators/entry_mask.h"
+#include "core/calculators/entry_mask.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "apr/actuarial_apr.h"
+#include "core/apr/actuarial_apr.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "finance/finance_errors.h"
-#include "finance/power.h"
-#include "finance/rate_of_return.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/power.h"
+#include "core/finance/rate_of_return.h"
 
 namespace qv {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "apr/unit_period.h"
-#include "finance/cash_flow.h"
+#include "core/apr/unit_period.h"
+#include "core/finance/cash_flow.h"
 
 namespace qv {
 

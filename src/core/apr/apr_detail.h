@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 
-#include "finance/day_number.h"
-#include "schedule/flex_amort.h"
-#include "settings/locale_conventions.h"
+#include "core/finance/day_number.h"
+#include "core/schedule/flex_amort.h"
 
 namespace qv {
 
@@ -44,11 +41,5 @@ struct TAprDetail {
 // the last payment's when a balloon period or a balloon amount of at least 0.01 is set, else
 // 0; payments a year are the calculator's, before any "Half Monthly" conversion.
 TAprDetail BuildAprDetail(const TschFlexAmort& schedule, Money oneTimeFees, long double apr);
-
-// The window's copy text: "APR Detail", an empty line, then the fields two to a line, dates
-// written by `formatDate`.
-std::string AprDetailCopyText(const TAprDetail& detail,
-                              const std::function<std::string(TDayNumber)>& formatDate,
-                              const LocaleConventions& locale = UserLocale());
 
 }  // namespace qv

@@ -1,7 +1,6 @@
-#include "apr/apr_disclosure.h"
+#include "core/apr/apr_disclosure.h"
 
-#include "apr/schedule_apr.h"
-#include "settings/item_lists.h"
+#include "core/apr/schedule_apr.h"
 
 namespace qv {
 
@@ -24,9 +23,8 @@ TAprDisclosureFigures BuildDisclosureFigures(const TschFlexAmort& schedule, Mone
     return figures;
 }
 
-std::vector<TAprPmtRec> BuildAprPaymentStream(
-    const TschFlexAmort& schedule, const std::function<std::string(TDayNumber)>& formatDate) {
-    std::vector<TAprPmtRec> stream;
+std::vector<TAprPaymentRun> AprPaymentRuns(const TschFlexAmort& schedule) {
+    std::vector<TAprPaymentRun> stream;
     Money last;
     for (const TPeriodRecord& row : schedule.RecordList()) {
         const Money paid =
@@ -36,9 +34,7 @@ std::vector<TAprPmtRec> BuildAprPaymentStream(
             continue;
         }
         last = paid;
-        stream.push_back({1, paid.ToDouble(),
-                          std::string(kPaymentFrequencyItems.at(row.PaymentPeriod - 1)) +
-                              " Beginning " + formatDate(row.Date)});
+        stream.push_back({1, paid.ToDouble(), row.PaymentPeriod, row.Date});
     }
     return stream;
 }

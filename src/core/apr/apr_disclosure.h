@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "finance/day_number.h"
-#include "finance/money.h"
-#include "schedule/flex_amort.h"
+#include "core/finance/day_number.h"
+#include "core/finance/money.h"
+#include "core/schedule/flex_amort.h"
 
 namespace qv {
 
@@ -19,12 +17,12 @@ struct TAprDisclosureFigures {
     Money TotalOfPayments;
 };
 
-// One line of the disclosed payment schedule: a run of equal consecutive payments.
-struct TAprPmtRec {
+// A run of equal consecutive payments of the disclosed payment schedule.
+struct TAprPaymentRun {
     std::int32_t NumberOfPayments = 0;
     double Amount = 0.0;
-    // The payment period's item text, " Beginning " and the run's first date.
-    std::string DueText;
+    std::uint8_t PaymentPeriod = 0;
+    TDayNumber FirstDate = kNoDate;
 };
 
 // Amount financed = the net amount financed and any later advance; total of payments = what rows 1
@@ -34,9 +32,7 @@ TAprDisclosureFigures BuildDisclosureFigures(const TschFlexAmort& schedule, Mone
                                              long double apr);
 
 // The payment stream from row 0 on: consecutive rows paying the same amount (payment plus
-// extra payment, to the cent) make one entry dated by the first of them, `formatDate` writing
-// the date.
-std::vector<TAprPmtRec> BuildAprPaymentStream(
-    const TschFlexAmort& schedule, const std::function<std::string(TDayNumber)>& formatDate);
+// extra payment, to the cent) make one run dated by the first of them.
+std::vector<TAprPaymentRun> AprPaymentRuns(const TschFlexAmort& schedule);
 
 }  // namespace qv

@@ -1,6 +1,6 @@
-#include "apr/schedule_apr.h"
+#include "core/apr/schedule_apr.h"
 
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 

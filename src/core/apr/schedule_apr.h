@@ -1,9 +1,9 @@
 #pragma once
 
-#include "apr/actuarial_apr.h"
-#include "finance/cash_flow.h"
-#include "finance/money.h"
-#include "schedule/flex_amort.h"
+#include "core/apr/actuarial_apr.h"
+#include "core/finance/cash_flow.h"
+#include "core/finance/money.h"
+#include "core/schedule/flex_amort.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "apr/unit_period.h"
+#include "core/apr/unit_period.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "finance/date_math.h"
+#include "core/finance/date_math.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "calculators/accelerated_payment_buffer.h"
+#include "core/calculators/accelerated_payment_buffer.h"
 
 #include <array>
 
-#include "calculators/field_range_error.h"
-#include "calculators/standard_fields.h"
-#include "settings/item_lists.h"
-#include "settings/reg_ini_ex.h"
+#include "core/calculators/field_range_error.h"
+#include "core/calculators/standard_fields.h"
+#include "core/settings/program_settings.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculators/accelerated_payment_equation.h"
-#include "calculators/calculator_buffer.h"
+#include "core/calculators/accelerated_payment_equation.h"
+#include "core/calculators/calculator_buffer.h"
 
 namespace qv {
 

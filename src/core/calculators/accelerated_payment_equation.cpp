@@ -1,9 +1,9 @@
-#include "calculators/accelerated_payment_equation.h"
+#include "core/calculators/accelerated_payment_equation.h"
 
 #include <cmath>
 
-#include "finance/finance_errors.h"
-#include "finance/rounding.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/rounding.h"
 
 namespace qv {
 

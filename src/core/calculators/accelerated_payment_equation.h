@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "finance/frequency_tables.h"
-#include "finance/loan_equation.h"
-#include "finance/money.h"
-#include "finance/rate_equation.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/money.h"
+#include "core/finance/rate_equation.h"
 
 namespace qv {
 

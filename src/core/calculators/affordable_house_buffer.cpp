@@ -1,10 +1,10 @@
-#include "calculators/affordable_house_buffer.h"
+#include "core/calculators/affordable_house_buffer.h"
 
 #include <array>
 
-#include "settings/captions.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/text_format.h"
+#include "core/settings/program_settings.h"
+#include "core/text/captions.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "calculators/affordable_house_equation.h"
+#include "core/calculators/affordable_house_equation.h"
 
 #include <cmath>
 
-#include "finance/finance_errors.h"
-#include "settings/text_format.h"
+#include "core/finance/finance_errors.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

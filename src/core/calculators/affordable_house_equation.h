@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "finance/money.h"
+#include "core/finance/money.h"
 
 namespace qv {
 

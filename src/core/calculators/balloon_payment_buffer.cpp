@@ -1,12 +1,12 @@
-#include "calculators/balloon_payment_buffer.h"
+#include "core/calculators/balloon_payment_buffer.h"
 
 #include <array>
 
-#include "calculators/field_range_error.h"
-#include "calculators/standard_fields.h"
-#include "schedule/schedule_errors.h"
-#include "settings/item_lists.h"
-#include "settings/reg_ini_ex.h"
+#include "core/calculators/field_range_error.h"
+#include "core/calculators/standard_fields.h"
+#include "core/schedule/schedule_errors.h"
+#include "core/settings/program_settings.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calculators/calculator_buffer.h"
-#include "schedule/balloon_equation.h"
+#include "core/calculators/calculator_buffer.h"
+#include "core/schedule/balloon_equation.h"
 
 namespace qv {
 

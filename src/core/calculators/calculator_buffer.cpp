@@ -1,14 +1,14 @@
-#include "calculators/calculator_buffer.h"
+#include "core/calculators/calculator_buffer.h"
 
 #include <exception>
 
-#include "calculators/entry_mask.h"
-#include "calculators/field_range_error.h"
-#include "calculators/last_calculated.h"
-#include "printing/calculator_printout.h"
-#include "printing/report_layout.h"
-#include "settings/captions.h"
-#include "settings/reg_ini_ex.h"
+#include "core/calculators/entry_mask.h"
+#include "core/calculators/field_range_error.h"
+#include "core/calculators/last_calculated.h"
+#include "core/printing/calculator_printout.h"
+#include "core/printing/report_layout.h"
+#include "core/settings/program_settings.h"
+#include "core/text/captions.h"
 
 namespace qv {
 

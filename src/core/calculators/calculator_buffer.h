@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "calculators/calculator_layout.h"
-#include "calculators/transfer_record.h"
-#include "printing/report_canvas.h"
-#include "settings/copy_text.h"
-#include "settings/printer_font.h"
-#include "settings/text_format.h"
+#include "core/calculators/calculator_layout.h"
+#include "core/calculators/transfer_record.h"
+#include "core/printing/report_canvas.h"
+#include "core/settings/printer_font.h"
+#include "core/text/copy_text.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculators/transfer_record.h"
-#include "finance/date_math.h"
-#include "finance/loan_equation.h"
+#include "core/calculators/transfer_record.h"
+#include "core/finance/date_math.h"
+#include "core/finance/loan_equation.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
-#include "calculators/entry_mask.h"
+#include "core/calculators/entry_mask.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
 
-#include "finance/day_number.h"
-#include "settings/text_format.h"
+#include "core/finance/day_number.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/locale_conventions.h"
+#include "core/text/locale_conventions.h"
 
 namespace qv {
 

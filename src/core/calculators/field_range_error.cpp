@@ -1,11 +1,11 @@
-#include "calculators/field_range_error.h"
+#include "core/calculators/field_range_error.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "settings/captions.h"
-#include "settings/text_format.h"
+#include "core/text/captions.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculators/calculator_layout.h"
+#include "core/calculators/calculator_layout.h"
 
 namespace qv {
 

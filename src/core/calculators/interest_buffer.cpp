@@ -1,14 +1,14 @@
-#include "calculators/interest_buffer.h"
+#include "core/calculators/interest_buffer.h"
 
-#include "calculators/field_range_error.h"
-#include "calculators/interest_growth.h"
-#include "calculators/standard_fields.h"
-#include "finance/day_number.h"
-#include "settings/captions.h"
-#include "settings/item_lists.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/text_format.h"
-#include "settings/today.h"
+#include "core/base/today.h"
+#include "core/calculators/field_range_error.h"
+#include "core/calculators/interest_growth.h"
+#include "core/calculators/standard_fields.h"
+#include "core/finance/day_number.h"
+#include "core/settings/program_settings.h"
+#include "core/text/captions.h"
+#include "core/text/item_lists.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

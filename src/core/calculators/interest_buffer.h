@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "calculators/calculator_buffer.h"
+#include "core/calculators/calculator_buffer.h"
 
 namespace qv {
 

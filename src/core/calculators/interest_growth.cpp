@@ -1,8 +1,8 @@
-#include "calculators/interest_growth.h"
+#include "core/calculators/interest_growth.h"
 
-#include "finance/frequency_tables.h"
-#include "finance/future_value.h"
-#include "finance/rate_equation.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/future_value.h"
+#include "core/finance/rate_equation.h"
 
 namespace qv {
 

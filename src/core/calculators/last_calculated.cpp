@@ -1,4 +1,4 @@
-#include "calculators/last_calculated.h"
+#include "core/calculators/last_calculated.h"
 
 #include <map>
 #include <string>

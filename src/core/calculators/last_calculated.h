@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calculators/transfer_record.h"
+#include "core/calculators/transfer_record.h"
 
 namespace qv {
 

@@ -1,13 +1,13 @@
-#include "calculators/loan_buffer.h"
+#include "core/calculators/loan_buffer.h"
 
 #include <array>
 
-#include "calculators/canadian_rule.h"
-#include "calculators/standard_fields.h"
-#include "finance/frequency_tables.h"
-#include "finance/loan_rate_conversion.h"
-#include "settings/item_lists.h"
-#include "settings/reg_ini_ex.h"
+#include "core/calculators/canadian_rule.h"
+#include "core/calculators/standard_fields.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/loan_rate_conversion.h"
+#include "core/settings/program_settings.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

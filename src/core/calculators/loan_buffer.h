@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculators/calculator_buffer.h"
-#include "finance/loan_equation.h"
-#include "finance/rate_equation.h"
+#include "core/calculators/calculator_buffer.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/rate_equation.h"
 
 namespace qv {
 

@@ -1,19 +1,19 @@
-#include "calculators/remaining_balance_buffer.h"
+#include "core/calculators/remaining_balance_buffer.h"
 
 #include <array>
 #include <memory>
 
-#include "calculators/canadian_rule.h"
-#include "calculators/standard_fields.h"
-#include "finance/date_math.h"
-#include "finance/frequency_tables.h"
-#include "schedule/schedule_errors.h"
-#include "schedule/simple_canadian_amort.h"
-#include "schedule/simple_fix_prin_amort.h"
-#include "schedule/simple_int_only_amort.h"
-#include "schedule/simple_rules78_amort.h"
-#include "settings/item_lists.h"
-#include "settings/reg_ini_ex.h"
+#include "core/calculators/canadian_rule.h"
+#include "core/calculators/standard_fields.h"
+#include "core/finance/date_math.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/schedule_errors.h"
+#include "core/schedule/simple_canadian_amort.h"
+#include "core/schedule/simple_fix_prin_amort.h"
+#include "core/schedule/simple_int_only_amort.h"
+#include "core/schedule/simple_rules78_amort.h"
+#include "core/settings/program_settings.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculators/calculator_layout.h"
-#include "settings/item_lists.h"
-#include "settings/reg_ini_ex.h"
+#include "core/calculators/calculator_layout.h"
+#include "core/settings/program_settings.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "finance/cash_flow.h"
+#include "core/finance/cash_flow.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 

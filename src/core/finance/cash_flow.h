@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "finance/day_number.h"
-#include "finance/money.h"
+#include "core/finance/day_number.h"
+#include "core/finance/money.h"
 
 namespace qv {
 

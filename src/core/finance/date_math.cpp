@@ -1,10 +1,10 @@
-#include "finance/date_math.h"
+#include "core/finance/date_math.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 
-#include "finance/frequency_tables.h"
+#include "core/finance/frequency_tables.h"
 
 namespace qv {
 

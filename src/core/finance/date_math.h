@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "finance/day_number.h"
+#include "core/finance/day_number.h"
 
 namespace qv {
 

@@ -1,6 +1,4 @@
-#include "finance/day_number.h"
-
-#include "settings/today.h"
+#include "core/finance/day_number.h"
 
 namespace qv {
 
@@ -279,9 +277,8 @@ TDayNumber JulianDayToDayNumber(std::int64_t julianDay) {
     return date >= 0 && date <= kLastDay ? static_cast<TDayNumber>(date) : kNoDate;
 }
 
-TDayNumber TodayDayNumber() {
-    const CalendarDate today = Today();
-    return DMYToDate(today.day, today.month, today.year);
+TDayNumber DayNumberOf(const CalendarDate& date) {
+    return DMYToDate(date.day, date.month, date.year);
 }
 
 }  // namespace qv

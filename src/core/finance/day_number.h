@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/base/calendar_date.h"
+
 namespace qv {
 
 // A date as a count of days: 0 is Saturday 1 January 1600, each following day adds one.
@@ -69,7 +71,8 @@ int ResolveTwoDigitYear(int year);
 std::int64_t DayNumberToJulianDay(TDayNumber date);
 TDayNumber JulianDayToDayNumber(std::int64_t julianDay);
 
-// Today's date from the program's one injectable clock (settings/today.h).
-TDayNumber TodayDayNumber();
+// The day number of a calendar date (kNoDate when it does not exist); DayNumberOf(Today())
+// is today's.
+TDayNumber DayNumberOf(const CalendarDate& date);
 
 }  // namespace qv

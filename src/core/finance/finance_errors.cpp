@@ -1,4 +1,4 @@
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "finance/frequency_tables.h"
+#include "core/finance/frequency_tables.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,10 +1,10 @@
-#include "finance/future_value.h"
+#include "core/finance/future_value.h"
 
 #include <cmath>
 
-#include "finance/finance_errors.h"
-#include "finance/power.h"
-#include "finance/rounding.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/power.h"
+#include "core/finance/rounding.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
-#include "finance/loan_equation.h"
+#include "core/finance/loan_equation.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "finance/finance_errors.h"
-#include "finance/power.h"
-#include "finance/rounding.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/power.h"
+#include "core/finance/rounding.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "finance/money.h"
-#include "finance/periodic_rate_solver.h"
+#include "core/finance/money.h"
+#include "core/finance/periodic_rate_solver.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
-#include "finance/loan_rate_conversion.h"
+#include "core/finance/loan_rate_conversion.h"
 
-#include "finance/frequency_tables.h"
+#include "core/finance/frequency_tables.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/rate_equation.h"
+#include "core/finance/rate_equation.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
-#include "finance/money.h"
+#include "core/finance/money.h"
 
 #include <cmath>
 
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "finance/net_present_value.h"
+#include "core/finance/net_present_value.h"
 
 #include <cmath>
 #include <utility>
 
-#include "finance/finance_errors.h"
-#include "finance/finite.h"
-#include "finance/power.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/finite.h"
+#include "core/finance/power.h"
 
 namespace qv {
 

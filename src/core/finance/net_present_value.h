@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/cash_flow.h"
+#include "core/finance/cash_flow.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
-#include "finance/periodic_rate_solver.h"
+#include "core/finance/periodic_rate_solver.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "finance/root_finder.h"
+#include "core/finance/root_finder.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "finance/power.h"
+#include "core/finance/power.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "finance/present_value.h"
+#include "core/finance/present_value.h"
 
 #include <cmath>
 
-#include "finance/finance_errors.h"
-#include "finance/finite.h"
-#include "finance/power.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/finite.h"
+#include "core/finance/power.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
-#include "finance/rate_equation.h"
+#include "core/finance/rate_equation.h"
 
 #include <cmath>
 #include <stdexcept>
 
-#include "finance/finance_errors.h"
-#include "finance/frequency_tables.h"
-#include "finance/power.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/power.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance/day_number.h"
+#include "core/finance/day_number.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
-#include "finance/rate_of_return.h"
+#include "core/finance/rate_of_return.h"
 
 #include <cmath>
 #include <utility>
 
-#include "finance/finance_errors.h"
-#include "finance/net_present_value.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/net_present_value.h"
 
 namespace qv {
 

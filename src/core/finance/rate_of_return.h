@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "finance/cash_flow.h"
+#include "core/finance/cash_flow.h"
 
 namespace qv {
 

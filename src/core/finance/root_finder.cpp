@@ -1,4 +1,4 @@
-#include "finance/root_finder.h"
+#include "core/finance/root_finder.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "finance/rounding.h"
+#include "core/finance/rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "finance/finance_errors.h"
-#include "finance/money.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/money.h"
 
 namespace qv {
 

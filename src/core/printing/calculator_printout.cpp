@@ -1,6 +1,6 @@
-#include "printing/calculator_printout.h"
+#include "core/printing/calculator_printout.h"
 
-#include "settings/captions.h"
+#include "core/text/captions.h"
 
 namespace qv {
 

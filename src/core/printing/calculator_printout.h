@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
-#include "printing/report_canvas.h"
-#include "printing/report_layout.h"
-#include "settings/copy_text.h"
-#include "settings/printer_font.h"
+#include "core/printing/report_canvas.h"
+#include "core/printing/report_layout.h"
+#include "core/settings/printer_font.h"
+#include "core/text/copy_text.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "printing/font_substitution.h"
+#include "core/printing/font_substitution.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "printing/page_setup.h"
+#include "core/printing/page_setup.h"
 
 namespace qv {
 

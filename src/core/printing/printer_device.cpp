@@ -1,4 +1,4 @@
-#include "printing/printer_device.h"
+#include "core/printing/printer_device.h"
 
 #include <stdexcept>
 #include <utility>

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "printing/printer_selection.h"
+#include "core/printing/printer_selection.h"
 
 namespace qv {
 

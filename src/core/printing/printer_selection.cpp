@@ -1,4 +1,4 @@
-#include "printing/printer_selection.h"
+#include "core/printing/printer_selection.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "printing/recording_canvas.h"
+#include "core/printing/recording_canvas.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "printing/report_canvas.h"
+#include "core/printing/report_canvas.h"
 
 namespace qv {
 

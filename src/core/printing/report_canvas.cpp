@@ -1,4 +1,4 @@
-#include "printing/report_canvas.h"
+#include "core/printing/report_canvas.h"
 
 #include <algorithm>
 #include <cmath>

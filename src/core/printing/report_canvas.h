@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "printing/page_setup.h"
+#include "core/printing/page_setup.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
-#include "printing/report_layout.h"
+#include "core/printing/report_layout.h"
 
-#include "settings/captions.h"
+#include "core/text/captions.h"
 
 namespace qv {
 

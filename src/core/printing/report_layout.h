@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "printing/report_canvas.h"
+#include "core/printing/report_canvas.h"
 
 namespace qv {
 

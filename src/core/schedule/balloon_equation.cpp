@@ -1,11 +1,11 @@
-#include "schedule/balloon_equation.h"
+#include "core/schedule/balloon_equation.h"
 
 #include <cmath>
 #include <cstdlib>
 
-#include "finance/rounding.h"
-#include "schedule/schedule_errors.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/rounding.h"
+#include "core/schedule/schedule_errors.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

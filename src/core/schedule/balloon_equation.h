@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "finance/date_math.h"
-#include "finance/loan_equation.h"
-#include "finance/money.h"
-#include "finance/rate_equation.h"
-#include "schedule/simple_normal_amort.h"
+#include "core/finance/date_math.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/money.h"
+#include "core/finance/rate_equation.h"
+#include "core/schedule/simple_normal_amort.h"
 
 namespace qv {
 

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "finance/future_value.h"
-#include "finance/rate_equation.h"
-#include "schedule/abstract_schedule.h"
-#include "schedule/schedule_errors.h"
+#include "core/finance/future_value.h"
+#include "core/finance/rate_equation.h"
+#include "core/schedule/abstract_schedule.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
-#include "schedule/canadian_amort.h"
+#include "core/schedule/canadian_amort.h"
 
-#include "finance/date_math.h"
+#include "core/finance/date_math.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/normal_amort.h"
+#include "core/schedule/normal_amort.h"
 
 namespace qv {
 

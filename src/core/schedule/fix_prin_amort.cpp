@@ -1,11 +1,11 @@
-#include "schedule/fix_prin_amort.h"
+#include "core/schedule/fix_prin_amort.h"
 
 #include <cstdlib>
 
-#include "finance/rounding.h"
-#include "schedule/row_money.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/rounding.h"
+#include "core/schedule/row_money.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/flex_amort.h"
+#include "core/schedule/flex_amort.h"
 
 namespace qv {
 

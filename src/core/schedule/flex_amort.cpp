@@ -1,16 +1,16 @@
-#include "schedule/flex_amort.h"
+#include "core/schedule/flex_amort.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-#include "finance/finance_errors.h"
-#include "finance/frequency_tables.h"
-#include "finance/rounding.h"
-#include "schedule/balloon_equation.h"
-#include "schedule/row_money.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/rounding.h"
+#include "core/schedule/balloon_equation.h"
+#include "core/schedule/row_money.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 
@@ -64,7 +64,6 @@ void TschFlexAmort::CheckMethodSettings() const {
 
 void TschFlexAmort::Calculate() {
     CheckMethodSettings();
-    today_ = TodayDayNumber();
     accrualCache_.Valid = false;
     keepPayment_ = false;
     Out = TFlexScheduleResults{};
@@ -311,8 +310,8 @@ TPeriodRecord TschFlexAmort::NewRecord() const {
 }
 
 void TschFlexAmort::InitRecord(TPeriodRecord& row) const {
-    row.EnteredDate = today_;
-    row.Reserved.Date32 = today_;
+    row.EnteredDate = In.EnteredDate;
+    row.Reserved.Date32 = In.EnteredDate;
     row.Payment = In.PeriodicPayment.ToDouble();
     row.Days = static_cast<std::int16_t>(DaysPerPeriod(In.PaymentPeriod));
     row.Rate = In.AnnualRate;

@@ -5,13 +5,13 @@
 #include <limits>
 #include <utility>
 
-#include "finance/date_math.h"
-#include "finance/loan_equation.h"
-#include "finance/rate_equation.h"
-#include "schedule/base_amort.h"
-#include "schedule/flex_schedule_inputs.h"
-#include "schedule/period_record.h"
-#include "schedule/row_money.h"
+#include "core/finance/date_math.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/rate_equation.h"
+#include "core/schedule/base_amort.h"
+#include "core/schedule/flex_schedule_inputs.h"
+#include "core/schedule/period_record.h"
+#include "core/schedule/row_money.h"
 
 namespace qv {
 
@@ -265,7 +265,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     bool paidInAdvance_ = false;
     TDayNumber dateLimit_ = kNoDate;
     int firstPeriodKind_ = kFirstPeriodRegular;
-    TDayNumber today_ = kNoDate;
     // Set while trial schedules search the payment: financed odd interest then leaves the
     // payment alone.
     bool keepPayment_ = false;

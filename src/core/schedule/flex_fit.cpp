@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "finance/finance_errors.h"
-#include "finance/frequency_tables.h"
-#include "finance/root_finder.h"
-#include "finance/rounding.h"
-#include "schedule/flex_amort.h"
-#include "schedule/schedule_errors.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/root_finder.h"
+#include "core/finance/rounding.h"
+#include "core/schedule/flex_amort.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "finance/day_number.h"
-#include "schedule/flex_amort.h"
-#include "schedule/row_money.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/schedule_errors.h"
+#include "core/finance/day_number.h"
+#include "core/schedule/flex_amort.h"
+#include "core/schedule/row_money.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 
@@ -21,7 +21,6 @@ void TschFlexAmort::BeginRecalc(const TRecordList* list) {
         Records = *list;
     }
     Records.reserve(static_cast<std::size_t>(std::max(In.Term, 1)) + 1);
-    today_ = TodayDayNumber();
     // The list may come from another schedule object, so rows appended after it step from the
     // first payment date as Calculate's do.
     DateMath.Anchor(In.FirstPmtDate);

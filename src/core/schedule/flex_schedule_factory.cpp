@@ -1,15 +1,15 @@
-#include "schedule/flex_schedule_factory.h"
+#include "core/schedule/flex_schedule_factory.h"
 
 #include <array>
 
-#include "finance/loan_equation.h"
-#include "schedule/canadian_amort.h"
-#include "schedule/fix_prin_amort.h"
-#include "schedule/int_only_amort.h"
-#include "schedule/no_int_amort.h"
-#include "schedule/normal_amort.h"
-#include "schedule/rules78_amort.h"
-#include "schedule/schedule_errors.h"
+#include "core/finance/loan_equation.h"
+#include "core/schedule/canadian_amort.h"
+#include "core/schedule/fix_prin_amort.h"
+#include "core/schedule/int_only_amort.h"
+#include "core/schedule/no_int_amort.h"
+#include "core/schedule/normal_amort.h"
+#include "core/schedule/rules78_amort.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "finance/date_math.h"
-#include "finance/day_number.h"
-#include "finance/money.h"
+#include "core/finance/date_math.h"
+#include "core/finance/day_number.h"
+#include "core/finance/money.h"
 
 namespace qv {
 
@@ -20,6 +20,8 @@ struct TFlexScheduleInputs {
     // Annual nominal rate in percent.
     double AnnualRate = 0.0;
     TDayNumber FirstPmtDate = kNoDate;
+    // The day the schedule is made, stamped on every row it builds.
+    TDayNumber EnteredDate = kNoDate;
     // The payment number at which a balloon falls due, and its amount (0: none).
     std::int32_t BalloonPeriod = 0;
     Money BalloonAmount;

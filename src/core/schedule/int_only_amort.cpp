@@ -1,6 +1,6 @@
-#include "schedule/int_only_amort.h"
+#include "core/schedule/int_only_amort.h"
 
-#include "schedule/row_money.h"
+#include "core/schedule/row_money.h"
 
 namespace qv {
 

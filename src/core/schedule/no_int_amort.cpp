@@ -1,7 +1,7 @@
-#include "schedule/no_int_amort.h"
+#include "core/schedule/no_int_amort.h"
 
-#include "schedule/row_money.h"
-#include "schedule/schedule_codes.h"
+#include "core/schedule/row_money.h"
+#include "core/schedule/schedule_codes.h"
 
 namespace qv {
 

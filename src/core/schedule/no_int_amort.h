@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/fix_prin_amort.h"
+#include "core/schedule/fix_prin_amort.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "schedule/normal_amort.h"
+#include "core/schedule/normal_amort.h"
 
 namespace qv {
 

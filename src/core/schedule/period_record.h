@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "finance/date_math.h"
-#include "finance/day_number.h"
+#include "core/finance/date_math.h"
+#include "core/finance/day_number.h"
 
 namespace qv {
 

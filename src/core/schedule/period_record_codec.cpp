@@ -1,4 +1,4 @@
-#include "schedule/period_record_codec.h"
+#include "core/schedule/period_record_codec.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,8 +6,8 @@
 #include <string>
 #include <type_traits>
 
-#include "finance/frequency_tables.h"
-#include "settings/win1252.h"
+#include "core/base/win1252.h"
+#include "core/finance/frequency_tables.h"
 
 namespace qv {
 

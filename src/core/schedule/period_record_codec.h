@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "schedule/period_record.h"
+#include "core/schedule/period_record.h"
 
 namespace qv {
 

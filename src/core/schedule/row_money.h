@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 

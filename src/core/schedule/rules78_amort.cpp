@@ -1,9 +1,9 @@
-#include "schedule/rules78_amort.h"
+#include "core/schedule/rules78_amort.h"
 
-#include "finance/frequency_tables.h"
-#include "schedule/row_money.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/row_money.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "schedule/flex_amort.h"
+#include "core/schedule/flex_amort.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
-#include "schedule/schedule_adjustments.h"
+#include "core/schedule/schedule_adjustments.h"
 
 #include <cmath>
 
-#include "schedule/schedule_errors.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 

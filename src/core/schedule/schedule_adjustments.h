@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "finance/day_number.h"
-#include "schedule/period_record.h"
+#include "core/finance/day_number.h"
+#include "core/schedule/period_record.h"
 
 namespace qv {
 

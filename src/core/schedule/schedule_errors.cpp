@@ -1,6 +1,6 @@
-#include "schedule/schedule_errors.h"
+#include "core/schedule/schedule_errors.h"
 
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 

@@ -1,12 +1,12 @@
-#include "schedule/simple_base_amort.h"
+#include "core/schedule/simple_base_amort.h"
 
 #include <cstdlib>
 
-#include "finance/finance_errors.h"
-#include "finance/frequency_tables.h"
-#include "finance/present_value.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/present_value.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

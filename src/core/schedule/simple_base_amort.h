@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "finance/date_math.h"
-#include "finance/day_number.h"
-#include "schedule/base_amort.h"
-#include "schedule/simple_period_record.h"
+#include "core/finance/date_math.h"
+#include "core/finance/day_number.h"
+#include "core/schedule/base_amort.h"
+#include "core/schedule/simple_period_record.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "schedule/simple_canadian_amort.h"
+#include "core/schedule/simple_canadian_amort.h"
 
 namespace qv {
 

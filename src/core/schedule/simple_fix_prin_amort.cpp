@@ -1,7 +1,7 @@
-#include "schedule/simple_fix_prin_amort.h"
+#include "core/schedule/simple_fix_prin_amort.h"
 
-#include "finance/rounding.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/rounding.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "schedule/simple_int_only_amort.h"
+#include "core/schedule/simple_int_only_amort.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
-#include "schedule/simple_normal_amort.h"
+#include "core/schedule/simple_normal_amort.h"
 
-#include "schedule/schedule_codes.h"
-#include "schedule/ten_thousandths.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

@@ -1,10 +1,10 @@
-#include "schedule/simple_rules78_amort.h"
+#include "core/schedule/simple_rules78_amort.h"
 
 #include <algorithm>
 
-#include "finance/finance_errors.h"
-#include "finance/rounding.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/rounding.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

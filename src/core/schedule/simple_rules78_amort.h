@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/simple_base_amort.h"
+#include "core/schedule/simple_base_amort.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "finance/money.h"
+#include "core/finance/money.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "settings/form_position.h"
+#include "core/settings/form_position.h"
 
 namespace qv {
 

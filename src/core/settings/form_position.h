@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/reg_ini.h"
+#include "core/settings/reg_ini.h"
 
 namespace qv {
 

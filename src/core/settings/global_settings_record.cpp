@@ -1,6 +1,6 @@
-#include "settings/global_settings_record.h"
+#include "core/settings/global_settings_record.h"
 
-#include "settings/item_lists.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

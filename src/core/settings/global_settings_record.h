@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/reg_ini_ex.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 

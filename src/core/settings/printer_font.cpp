@@ -1,6 +1,6 @@
-#include "settings/printer_font.h"
+#include "core/settings/printer_font.h"
 
-#include "settings/reg_ini_ex.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 namespace {

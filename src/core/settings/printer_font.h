@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "settings/reg_ini.h"
+#include "core/settings/reg_ini.h"
 
 namespace qv {
 

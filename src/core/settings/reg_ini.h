@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/settings_store.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 

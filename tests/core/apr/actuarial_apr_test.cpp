@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "apr/actuarial_apr.h"
-#include "finance/date_math.h"
-#include "finance/finance_errors.h"
+#include "core/apr/actuarial_apr.h"
+#include "core/finance/date_math.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 namespace {

@@ -1,11 +1,11 @@
-#include "calculators/accelerated_payment_buffer.h"
+#include "core/calculators/accelerated_payment_buffer.h"
 
 #include <gtest/gtest.h>
 
-#include "finance/finance_errors.h"
-#include "printing/recording_canvas.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
+#include "core/finance/finance_errors.h"
+#include "core/printing/recording_canvas.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

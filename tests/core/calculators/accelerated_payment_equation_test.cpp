@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "calculators/accelerated_payment_equation.h"
-#include "finance/finance_errors.h"
+#include "core/calculators/accelerated_payment_equation.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 namespace {

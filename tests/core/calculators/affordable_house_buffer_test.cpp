@@ -1,10 +1,10 @@
-#include "calculators/affordable_house_buffer.h"
+#include "core/calculators/affordable_house_buffer.h"
 
 #include <gtest/gtest.h>
 
-#include "printing/recording_canvas.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
+#include "core/printing/recording_canvas.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

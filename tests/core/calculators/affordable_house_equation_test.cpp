@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "calculators/affordable_house_equation.h"
-#include "finance/finance_errors.h"
+#include "core/calculators/affordable_house_equation.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 namespace {

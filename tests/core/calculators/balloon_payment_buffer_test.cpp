@@ -1,14 +1,14 @@
-#include "calculators/balloon_payment_buffer.h"
+#include "core/calculators/balloon_payment_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "calculators/field_range_error.h"
-#include "printing/recording_canvas.h"
-#include "schedule/schedule_errors.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
+#include "core/calculators/field_range_error.h"
+#include "core/printing/recording_canvas.h"
+#include "core/schedule/schedule_errors.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

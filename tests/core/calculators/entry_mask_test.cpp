@@ -1,11 +1,11 @@
-#include "calculators/entry_mask.h"
+#include "core/calculators/entry_mask.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
-#include "finance/day_number.h"
+#include "core/finance/day_number.h"
 
 #include "support/german_locale.h"
 

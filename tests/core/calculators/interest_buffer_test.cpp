@@ -1,14 +1,14 @@
-#include "calculators/interest_buffer.h"
+#include "core/calculators/interest_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "finance/day_number.h"
-#include "printing/recording_canvas.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
-#include "settings/today.h"
+#include "core/base/today.h"
+#include "core/finance/day_number.h"
+#include "core/printing/recording_canvas.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculators/interest_growth.h"
+#include "core/calculators/interest_growth.h"
 
 namespace qv {
 namespace {

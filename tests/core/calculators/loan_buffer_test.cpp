@@ -1,4 +1,4 @@
-#include "calculators/loan_buffer.h"
+#include "core/calculators/loan_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "calculators/field_range_error.h"
-#include "calculators/last_calculated.h"
-#include "finance/finance_errors.h"
-#include "printing/recording_canvas.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
+#include "core/calculators/field_range_error.h"
+#include "core/calculators/last_calculated.h"
+#include "core/finance/finance_errors.h"
+#include "core/printing/recording_canvas.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

@@ -1,14 +1,14 @@
-#include "calculators/remaining_balance_buffer.h"
+#include "core/calculators/remaining_balance_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
-#include "finance/finance_errors.h"
-#include "schedule/schedule_errors.h"
-#include "settings/reg_ini_ex.h"
-#include "settings/settings_store.h"
+#include "core/finance/finance_errors.h"
+#include "core/schedule/schedule_errors.h"
+#include "core/settings/program_settings.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "finance/finance_errors.h"
-#include "finance/rate_of_return.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/rate_of_return.h"
 
 namespace qv {
 namespace {

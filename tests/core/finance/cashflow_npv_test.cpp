@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "finance/finance_errors.h"
-#include "finance/net_present_value.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/net_present_value.h"
 
 namespace qv {
 namespace {

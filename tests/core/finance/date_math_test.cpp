@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "finance/date_math.h"
+#include "core/finance/date_math.h"
 
 namespace qv {
 namespace {

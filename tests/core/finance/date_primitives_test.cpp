@@ -2,8 +2,7 @@
 
 #include <climits>
 
-#include "finance/day_number.h"
-#include "settings/today.h"
+#include "core/finance/day_number.h"
 
 namespace qv {
 namespace {
@@ -170,8 +169,8 @@ TEST(DayNumberTest, JulianDayAndTodayConversions) {
     EXPECT_EQ(JulianDayToDayNumber(2451545), D(1, 1, 2000));
     EXPECT_EQ(DayNumberToJulianDay(kNoDate), -1);
     EXPECT_EQ(JulianDayToDayNumber(0), kNoDate);
-    ScopedToday fixed({2024, 2, 29});
-    EXPECT_EQ(TodayDayNumber(), D(29, 2, 2024));
+    EXPECT_EQ(DayNumberOf({2024, 2, 29}), D(29, 2, 2024));
+    EXPECT_EQ(DayNumberOf({2023, 2, 29}), kNoDate);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "finance/date_math.h"
-#include "finance/day_number.h"
-#include "finance/power.h"
+#include "core/finance/date_math.h"
+#include "core/finance/day_number.h"
+#include "core/finance/power.h"
 
 namespace qv {
 namespace {

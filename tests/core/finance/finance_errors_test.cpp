@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "finance/finance_errors.h"
+#include "core/finance/finance_errors.h"
 
 namespace qv {
 namespace {

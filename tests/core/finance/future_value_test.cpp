@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "finance/finance_errors.h"
-#include "finance/future_value.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/future_value.h"
 
 namespace qv {
 namespace {

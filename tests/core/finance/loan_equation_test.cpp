@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "finance/finance_errors.h"
-#include "finance/loan_equation.h"
-#include "finance/rate_equation.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/rate_equation.h"
 
 namespace qv {
 namespace {

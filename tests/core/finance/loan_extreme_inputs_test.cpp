@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "finance/finance_errors.h"
-#include "finance/frequency_tables.h"
-#include "finance/loan_equation.h"
-#include "finance/loan_rate_conversion.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/loan_rate_conversion.h"
 
 namespace qv {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "finance/finance_errors.h"
-#include "finance/money.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/money.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "finance/power.h"
+#include "core/finance/power.h"
 
 namespace qv {
 namespace {

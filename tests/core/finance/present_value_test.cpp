@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "finance/finance_errors.h"
-#include "finance/present_value.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/present_value.h"
 
 namespace qv {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "finance/day_number.h"
-#include "finance/finance_errors.h"
-#include "finance/frequency_tables.h"
-#include "finance/rate_equation.h"
+#include "core/finance/day_number.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/rate_equation.h"
 
 namespace qv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "finance/finance_errors.h"
-#include "finance/rounding.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/rounding.h"
 
 namespace qv {
 namespace {

@@ -5,12 +5,12 @@
 #include <random>
 #include <string>
 
-#include "finance/finance_errors.h"
-#include "finance/frequency_tables.h"
-#include "finance/loan_equation.h"
-#include "finance/loan_rate_conversion.h"
-#include "finance/rate_equation.h"
-#include "finance/rounding.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/frequency_tables.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/loan_rate_conversion.h"
+#include "core/finance/rate_equation.h"
+#include "core/finance/rounding.h"
 #include "support/quad_reference.h"
 
 namespace qv {

@@ -1,11 +1,11 @@
-#include "printing/calculator_printout.h"
+#include "core/printing/calculator_printout.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "printing/font_substitution.h"
-#include "printing/recording_canvas.h"
+#include "core/printing/font_substitution.h"
+#include "core/printing/recording_canvas.h"
 
 namespace qv {
 namespace {

@@ -1,11 +1,11 @@
-#include "printing/printer_selection.h"
+#include "core/printing/printer_selection.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "printing/printer_device.h"
+#include "core/printing/printer_device.h"
 
 namespace qv {
 namespace {

@@ -1,8 +1,8 @@
-#include "printing/report_canvas.h"
+#include "core/printing/report_canvas.h"
 
 #include <gtest/gtest.h>
 
-#include "printing/recording_canvas.h"
+#include "core/printing/recording_canvas.h"
 
 namespace qv {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "finance/date_math.h"
-#include "schedule/balloon_equation.h"
-#include "schedule/schedule_errors.h"
+#include "core/finance/date_math.h"
+#include "core/schedule/balloon_equation.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/schedule/schedule_test_support.h"
-#include "finance/day_number.h"
-#include "finance/frequency_tables.h"
-#include "schedule/flex_amort.h"
+#include "core/finance/day_number.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/flex_amort.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "core/schedule/flex_test_support.h"
-#include "finance/date_math.h"
-#include "schedule/normal_amort.h"
+#include "core/finance/date_math.h"
+#include "core/schedule/normal_amort.h"
+#include "flex_test_support.h"
 
 namespace qv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/schedule/flex_test_support.h"
-#include "schedule/normal_amort.h"
+#include "core/schedule/normal_amort.h"
+#include "flex_test_support.h"
 
 namespace qv {
 namespace {

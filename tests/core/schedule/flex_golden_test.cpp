@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "finance/day_number.h"
-#include "finance/frequency_tables.h"
-#include "schedule/flex_schedule_factory.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/day_number.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/flex_schedule_factory.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/schedule/flex_test_support.h"
-#include "core/schedule/schedule_test_support.h"
-#include "schedule/canadian_amort.h"
-#include "schedule/fix_prin_amort.h"
-#include "schedule/int_only_amort.h"
-#include "schedule/no_int_amort.h"
-#include "schedule/rules78_amort.h"
+#include "core/schedule/canadian_amort.h"
+#include "core/schedule/fix_prin_amort.h"
+#include "core/schedule/int_only_amort.h"
+#include "core/schedule/no_int_amort.h"
+#include "core/schedule/rules78_amort.h"
+#include "flex_test_support.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <random>
 
-#include "core/schedule/flex_test_support.h"
-#include "core/schedule/schedule_test_support.h"
-#include "schedule/canadian_amort.h"
-#include "schedule/fix_prin_amort.h"
-#include "schedule/flex_schedule_factory.h"
-#include "schedule/int_only_amort.h"
-#include "schedule/no_int_amort.h"
-#include "schedule/normal_amort.h"
-#include "schedule/rules78_amort.h"
+#include "core/schedule/canadian_amort.h"
+#include "core/schedule/fix_prin_amort.h"
+#include "core/schedule/flex_schedule_factory.h"
+#include "core/schedule/int_only_amort.h"
+#include "core/schedule/no_int_amort.h"
+#include "core/schedule/normal_amort.h"
+#include "core/schedule/rules78_amort.h"
+#include "flex_test_support.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

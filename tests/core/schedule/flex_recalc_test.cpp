@@ -5,9 +5,9 @@
 #include <string>
 #include <tuple>
 
-#include "core/schedule/flex_test_support.h"
-#include "core/schedule/schedule_test_support.h"
-#include "schedule/flex_schedule_factory.h"
+#include "core/schedule/flex_schedule_factory.h"
+#include "flex_test_support.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

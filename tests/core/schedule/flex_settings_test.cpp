@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/schedule/flex_test_support.h"
-#include "schedule/normal_amort.h"
+#include "core/schedule/normal_amort.h"
+#include "flex_test_support.h"
 
 namespace qv {
 namespace {

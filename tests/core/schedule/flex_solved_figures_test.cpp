@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/schedule/flex_test_support.h"
-#include "finance/day_number.h"
-#include "finance/frequency_tables.h"
-#include "schedule/flex_schedule_factory.h"
+#include "core/finance/day_number.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/flex_schedule_factory.h"
+#include "flex_test_support.h"
 
 namespace qv {
 namespace {

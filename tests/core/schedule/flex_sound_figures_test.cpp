@@ -6,10 +6,10 @@
 #include <random>
 #include <string>
 
-#include "core/schedule/flex_test_support.h"
-#include "core/schedule/schedule_test_support.h"
-#include "finance/day_number.h"
-#include "schedule/flex_schedule_factory.h"
+#include "core/finance/day_number.h"
+#include "core/schedule/flex_schedule_factory.h"
+#include "flex_test_support.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

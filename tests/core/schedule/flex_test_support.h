@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "finance/day_number.h"
-#include "finance/frequency_tables.h"
-#include "schedule/flex_amort.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/ten_thousandths.h"
+#include "core/finance/day_number.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/flex_amort.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/schedule/flex_test_support.h"
-#include "core/schedule/schedule_test_support.h"
-#include "schedule/normal_amort.h"
+#include "core/schedule/normal_amort.h"
+#include "flex_test_support.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

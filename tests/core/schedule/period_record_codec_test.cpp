@@ -6,8 +6,8 @@
 #include <limits>
 #include <random>
 
-#include "finance/day_number.h"
-#include "schedule/period_record_codec.h"
+#include "core/finance/day_number.h"
+#include "core/schedule/period_record_codec.h"
 
 namespace qv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/schedule/flex_test_support.h"
-#include "core/schedule/schedule_test_support.h"
-#include "schedule/normal_amort.h"
-#include "schedule/schedule_adjustments.h"
-#include "schedule/schedule_errors.h"
+#include "core/schedule/normal_amort.h"
+#include "core/schedule/schedule_adjustments.h"
+#include "core/schedule/schedule_errors.h"
+#include "flex_test_support.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "schedule/schedule_errors.h"
+#include "core/schedule/schedule_errors.h"
 
 namespace qv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "finance/date_math.h"
-#include "schedule/simple_base_amort.h"
+#include "core/finance/date_math.h"
+#include "core/schedule/simple_base_amort.h"
 
 namespace qv {
 

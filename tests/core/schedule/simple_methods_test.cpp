@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/schedule/schedule_test_support.h"
-#include "finance/finance_errors.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/simple_canadian_amort.h"
-#include "schedule/simple_fix_prin_amort.h"
-#include "schedule/simple_int_only_amort.h"
-#include "schedule/simple_rules78_amort.h"
+#include "core/finance/finance_errors.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/simple_canadian_amort.h"
+#include "core/schedule/simple_fix_prin_amort.h"
+#include "core/schedule/simple_int_only_amort.h"
+#include "core/schedule/simple_rules78_amort.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "core/schedule/schedule_test_support.h"
-#include "finance/finance_errors.h"
-#include "finance/loan_equation.h"
-#include "schedule/schedule_codes.h"
-#include "schedule/simple_normal_amort.h"
+#include "core/finance/finance_errors.h"
+#include "core/finance/loan_equation.h"
+#include "core/schedule/schedule_codes.h"
+#include "core/schedule/simple_normal_amort.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
-#include "core/schedule/schedule_test_support.h"
-#include "finance/day_number.h"
-#include "finance/frequency_tables.h"
-#include "schedule/schedule_errors.h"
-#include "schedule/simple_normal_amort.h"
+#include "core/finance/day_number.h"
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/schedule_errors.h"
+#include "core/schedule/simple_normal_amort.h"
+#include "schedule_test_support.h"
 
 namespace qv {
 namespace {

@@ -1,8 +1,8 @@
-#include "settings/global_settings_record.h"
+#include "core/settings/global_settings_record.h"
 
 #include <gtest/gtest.h>
 
-#include "core/settings/scratch_settings_folders.h"
+#include "support/scratch_settings_folders.h"
 
 namespace qv {
 namespace {

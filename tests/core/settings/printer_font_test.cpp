@@ -1,9 +1,9 @@
-#include "settings/printer_font.h"
+#include "core/settings/printer_font.h"
 
 #include <gtest/gtest.h>
 
-#include "scratch_settings_folders.h"
-#include "settings/reg_ini_ex.h"
+#include "core/settings/program_settings.h"
+#include "support/scratch_settings_folders.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/reg_ini.h"
+#include "core/settings/reg_ini.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "settings/settings_store.h"
+#include "core/settings/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,8 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "core/settings/scratch_settings_folders.h"
-#include "settings/reg_ini.h"
+#include "core/settings/reg_ini.h"
+#include "support/scratch_settings_folders.h"
 
 namespace qv {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "settings/locale_conventions.h"
+#include "core/text/locale_conventions.h"
 
 namespace qv {
 

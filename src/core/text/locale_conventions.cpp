@@ -1,4 +1,4 @@
-#include "settings/locale_conventions.h"
+#include "core/text/locale_conventions.h"
 
 namespace qv {
 namespace {

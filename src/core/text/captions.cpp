@@ -1,4 +1,4 @@
-#include "settings/captions.h"
+#include "core/text/captions.h"
 
 namespace qv {
 

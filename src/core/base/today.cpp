@@ -1,4 +1,4 @@
-#include "settings/today.h"
+#include "core/base/today.h"
 
 #include <ctime>
 

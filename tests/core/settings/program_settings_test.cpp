@@ -1,10 +1,10 @@
-#include "settings/reg_ini_ex.h"
+#include "core/settings/program_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "core/settings/scratch_settings_folders.h"
-#include "settings/registered_owner.h"
-#include "settings/today.h"
+#include "core/base/registered_owner.h"
+#include "core/base/today.h"
+#include "support/scratch_settings_folders.h"
 
 namespace qv {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings/registered_owner.h"
+#include "core/base/registered_owner.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "settings/global_value_names.h"
-#include "settings/reg_ini.h"
+#include "core/settings/global_value_names.h"
+#include "core/settings/reg_ini.h"
 
 namespace qv {
 

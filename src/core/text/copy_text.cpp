@@ -1,7 +1,7 @@
-#include "settings/copy_text.h"
+#include "core/text/copy_text.h"
 
-#include "settings/captions.h"
-#include "settings/text_format.h"
+#include "core/text/captions.h"
+#include "core/text/text_format.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
-#include "settings/file_dialog_rules.h"
+#include "app/settings/file_dialog_rules.h"
 
 #include <vector>
 
-#include "settings/settings_store.h"
+#include "core/settings/settings_store.h"
 
 namespace qv {
 namespace {

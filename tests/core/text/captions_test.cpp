@@ -1,11 +1,11 @@
-#include "settings/captions.h"
+#include "core/text/captions.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "settings/copy_text.h"
-#include "settings/item_lists.h"
+#include "core/text/copy_text.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 namespace {

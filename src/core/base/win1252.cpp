@@ -1,4 +1,4 @@
-#include "settings/win1252.h"
+#include "core/base/win1252.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "settings/masks.h"
+#include "core/calculators/masks.h"
 
 #include <gtest/gtest.h>
 

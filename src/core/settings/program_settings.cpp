@@ -1,4 +1,4 @@
-#include "settings/reg_ini_ex.h"
+#include "core/settings/program_settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "settings/item_lists.h"
-#include "settings/registered_owner.h"
-#include "settings/today.h"
+#include "core/base/registered_owner.h"
+#include "core/base/today.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 

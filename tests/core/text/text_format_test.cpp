@@ -1,4 +1,4 @@
-#include "settings/text_format.h"
+#include "core/text/text_format.h"
 
 #include <gtest/gtest.h>
 
