@@ -2,6 +2,8 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# WERROR=ON turns compiler warnings into errors (continuous integration does).
+WERROR ?= OFF
 # Lets ccache, when installed, reuse objects between clones in other folders.
 export CCACHE_BASEDIR := $(CURDIR)
 
@@ -18,7 +20,7 @@ build: configure
 
 configure: bootstrap
 	@test -f $(BUILD_DIR)/build.ninja || \
-		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DQUORVANT_WERROR=$(WERROR)
 
 bootstrap:
 	@scripts/bootstrap.sh

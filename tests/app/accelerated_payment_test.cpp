@@ -1,5 +1,6 @@
 #include "app/calculators/accelerated_payment_calculator.h"
 #include "calculator_test_support.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -126,13 +127,6 @@ class AcceleratedPaymentTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseUsLocale();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    AcceleratedPaymentTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_US_WINDOW_TEST_MAIN(AcceleratedPaymentTest)
 
 #include "accelerated_payment_test.moc"

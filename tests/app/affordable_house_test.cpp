@@ -3,6 +3,7 @@
 
 #include "app/calculators/affordable_house_calculator.h"
 #include "calculator_test_support.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -139,13 +140,6 @@ class AffordableHouseTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseUsLocale();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    AffordableHouseTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_US_WINDOW_TEST_MAIN(AffordableHouseTest)
 
 #include "affordable_house_test.moc"

@@ -3,6 +3,7 @@
 
 #include "app/calculators/balloon_payment_calculator.h"
 #include "calculator_test_support.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -226,13 +227,6 @@ class BalloonPaymentTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseUsLocale();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    BalloonPaymentTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_US_WINDOW_TEST_MAIN(BalloonPaymentTest)
 
 #include "balloon_payment_test.moc"

@@ -13,6 +13,7 @@
 #include "core/text/item_lists.h"
 #include "core/text/locale_conventions.h"
 #include "shell_fixture.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -193,12 +194,6 @@ class CalculatorFormTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    CalculatorFormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(CalculatorFormTest)
 
 #include "calculator_form_test.moc"

@@ -9,6 +9,7 @@
 #include "app/shell/calculator_window.h"
 #include "app/shell/quorvant_main_window.h"
 #include "shell_fixture.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -279,12 +280,6 @@ class CalculatorSlotsTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    CalculatorSlotsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(CalculatorSlotsTest)
 
 #include "calculator_slots_test.moc"

@@ -31,13 +31,6 @@
 // the fields and pressing the buttons.
 namespace qv::test {
 
-// Runs the program as in the United States, whatever the machine's locale: the masks, the
-// dates and the money the tests type and read are the US ones. Call before QApplication.
-inline void UseUsLocale() {
-    qputenv("LC_ALL", "en_US.UTF-8");
-    qputenv("LANG", "en_US.UTF-8");
-}
-
 // The main window over fresh settings, with the calculators registered.
 class CalculatorHarness {
   public:

@@ -9,6 +9,7 @@
 #include "app/widgets/entry_field.h"
 #include "core/finance/day_number.h"
 #include "core/text/locale_conventions.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 
@@ -209,11 +210,6 @@ class EntryFieldTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    EntryFieldTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(EntryFieldTest)
 
 #include "entry_field_test.moc"

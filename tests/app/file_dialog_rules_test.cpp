@@ -5,6 +5,7 @@
 
 #include "app/settings/file_dialog_rules.h"
 #include "support/scratch_settings_folders.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 
@@ -37,6 +38,6 @@ class FileDialogRulesTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(FileDialogRulesTest)
+QUORVANT_WINDOW_TEST_MAIN(FileDialogRulesTest)
 
 #include "file_dialog_rules_test.moc"

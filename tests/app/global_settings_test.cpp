@@ -9,6 +9,7 @@
 
 #include "app/settings/global_settings_dialog.h"
 #include "core/settings/program_settings.h"
+#include "support/window_test_main.h"
 
 namespace qv {
 
@@ -206,11 +207,6 @@ void GlobalSettingsTest::preparerIsCutTo40Characters() {
 
 }  // namespace qv
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qv::GlobalSettingsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(qv::GlobalSettingsTest)
 
 #include "global_settings_test.moc"

@@ -5,6 +5,7 @@
 
 #include <QRadioButton>
 #include <QTabWidget>
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -239,13 +240,6 @@ class InterestCalculatorTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseUsLocale();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    InterestCalculatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_US_WINDOW_TEST_MAIN(InterestCalculatorTest)
 
 #include "interest_calculator_test.moc"

@@ -23,6 +23,7 @@
 #include "app/widgets/entry_field.h"
 #include "core/text/locale_conventions.h"
 #include "shell_fixture.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -374,12 +375,6 @@ class LoanCalculatorTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    LoanCalculatorTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(LoanCalculatorTest)
 
 #include "loan_calculator_test.moc"

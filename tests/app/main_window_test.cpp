@@ -28,6 +28,7 @@
 #include "core/settings/global_value_names.h"
 #include "core/text/locale_conventions.h"
 #include "shell_fixture.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -689,12 +690,6 @@ class MainWindowTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(MainWindowTest)
 
 #include "main_window_test.moc"

@@ -23,6 +23,7 @@
 #include "core/printing/calculator_printout.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_store.h"
+#include "support/window_test_main.h"
 
 namespace qv {
 namespace {
@@ -287,14 +288,6 @@ void PrintingTest::localeConventionsComeFromQLocale() {
 
 }  // namespace qv
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folders;
-    qputenv("QUORVANT_CONFIG_DIR", folders.filePath("config").toUtf8());
-    qputenv("QUORVANT_DATA_DIR", folders.filePath("data").toUtf8());
-    QApplication app(argc, argv);
-    qv::PrintingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(qv::PrintingTest)
 
 #include "printing_test.moc"

@@ -3,6 +3,7 @@
 
 #include "app/calculators/remaining_balance_calculator.h"
 #include "calculator_test_support.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -172,13 +173,6 @@ class RemainingBalanceTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    UseUsLocale();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    RemainingBalanceTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_US_WINDOW_TEST_MAIN(RemainingBalanceTest)
 
 #include "remaining_balance_test.moc"

@@ -13,6 +13,7 @@
 #include "core/printing/printer_device.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_store.h"
+#include "support/window_test_main.h"
 
 namespace qv {
 
@@ -154,14 +155,6 @@ void SetPrinterTest::laterReportsPrintOnTheChosenPrinter() {
 
 }  // namespace qv
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folders;
-    qputenv("QUORVANT_CONFIG_DIR", folders.filePath("config").toUtf8());
-    qputenv("QUORVANT_DATA_DIR", folders.filePath("data").toUtf8());
-    QApplication app(argc, argv);
-    qv::SetPrinterTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(qv::SetPrinterTest)
 
 #include "set_printer_test.moc"

@@ -13,6 +13,7 @@
 #include "core/settings/reg_ini.h"
 #include "core/settings/settings_store.h"
 #include "shell_fixture.h"
+#include "support/window_test_main.h"
 
 using namespace qv;
 using namespace qv::test;
@@ -190,12 +191,6 @@ class StartupTest : public QObject {
     }
 };
 
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    StartupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUORVANT_WINDOW_TEST_MAIN(StartupTest)
 
 #include "startup_test.moc"

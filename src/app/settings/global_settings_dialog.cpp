@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "core/settings/program_settings.h"
-#include "core/text/item_lists.h"
 
 namespace qv {
 
@@ -96,34 +95,27 @@ QFormLayout* TfrmGlobalSettings::AddPage(const QString& title) {
 
 void TfrmGlobalSettings::BuildPage1() {
     QFormLayout* form = AddPage(QStringLiteral("Page 1"));
-    AddNumber(form, "oedDefaultRate", kValueAnnualRate, kRatePattern, 4, &Record::defaultRate);
-    AddNumber(form, "oedDefaultPoints", kValuePoints, kRatePattern, 4, &Record::defaultPoints);
-    AddCombo(form, "cbxDefaultPointsAre", kValuePointsAre, kPointsTimingItems, &Record::pointsAre);
-    AddCombo(form, "cbxDefaultCmpPYR", kValueCompoundingPeriod, kCompoundingFrequencyItems,
-             &Record::compoundingPeriod);
-    AddCombo(form, "cbxDefaultAmortMthd", kValueAmortizingMethod, kAmortizationMethodItems,
-             &Record::amortizingMethod);
-    AddCombo(form, "cbxDefaultRateBasis", kValueRateBasis, kRateBasisItems, &Record::rateBasis);
-    AddCombo(form, "cbxUSRule", kValueApplyUSRule, kFalseTrueItems, &Record::applyUSRule);
-    AddCombo(form, "cbxDefaultDaysPerYear", kValueDaysPerYear, kDaysPerYearItems,
-             &Record::daysPerYearIndex);
+    AddNumber(form, "oedDefaultRate", kRatePattern, 4, &Record::defaultRate);
+    AddNumber(form, "oedDefaultPoints", kRatePattern, 4, &Record::defaultPoints);
+    AddCombo(form, "cbxDefaultPointsAre", &Record::pointsAre);
+    AddCombo(form, "cbxDefaultCmpPYR", &Record::compoundingPeriod);
+    AddCombo(form, "cbxDefaultAmortMthd", &Record::amortizingMethod);
+    AddCombo(form, "cbxDefaultRateBasis", &Record::rateBasis);
+    AddCombo(form, "cbxUSRule", &Record::applyUSRule);
+    AddCombo(form, "cbxDefaultDaysPerYear", &Record::daysPerYearIndex);
     AddText(form, "oedDataPath", "Default Data File Path?:", kFolderPathMaxLength,
             &Record::dataPath, "btnDataFileBrowse");
     AddText(form, "oedPreparedBy", "Prepared By:", kPreparedByMaxLength, &Record::preparedBy);
     AddText(form, "oedDatabasePath", "Database Path?:", kFolderPathMaxLength, &Record::databasePath,
             "btnDatabaseBrowse");
-    AddCombo(form, "cbxDefaultPYR", kValuePaymentPeriod, kPaymentFrequencyItems,
-             &Record::paymentPeriod);
+    AddCombo(form, "cbxDefaultPYR", &Record::paymentPeriod);
 }
 
 void TfrmGlobalSettings::BuildPage2() {
     QFormLayout* form = AddPage(QStringLiteral("Page 2"));
-    AddCombo(form, "cbxDefaultAccelMthd", kValueAccelerationMethod, kAccelerationItems,
-             &Record::accelerationMethod);
-    AddNumber(form, "oedDefaultAccelPct", kValueAccelerationPercentage, kPercentPattern, 0,
-              &Record::accelerationPercentage);
-    AddNumber(form, "oedDefaultUnitLotSize", kValuePriceIsPerUnits, kCountPattern, 0,
-              &Record::priceIsPerUnits);
+    AddCombo(form, "cbxDefaultAccelMthd", &Record::accelerationMethod);
+    AddNumber(form, "oedDefaultAccelPct", kPercentPattern, 0, &Record::accelerationPercentage);
+    AddNumber(form, "oedDefaultUnitLotSize", kCountPattern, 0, &Record::priceIsPerUnits);
 
     // Kept for the layout of the page; it never holds a setting.
     auto* rateType = new QComboBox(this);
@@ -131,46 +123,29 @@ void TfrmGlobalSettings::BuildPage2() {
     rateType->setEnabled(false);
     AddLabelled(form, kValueReserved, rateType, rateType);
 
-    AddCombo(form, "cbxDefaultStartingDate", kValueStartingDate, kStartingDateItems,
-             &Record::startingDate);
-    AddCombo(form, "cbxDefaultTwiceMonthly", kValueTwiceMonthlyDays, kTwiceMonthlyDaysItems,
-             &Record::twiceMonthlyDays);
-    AddCombo(form, "cbxDefaultLongInterestPmtMthd", kValueOddDaysInterestPaidWhen,
-             kOddDaysInterestPaidItems, &Record::oddDaysInterestPaidWhen);
-    AddCombo(form, "cbxDefaultLongInterestCalcMthd", kValueOddDaysInterestCalculation,
-             kOddDaysInterestCalculationItems, &Record::oddDaysInterestCalculation);
-    AddCombo(form, "cbxDefaultShortInterestPmtMthd", kValueShortPeriodInterestPaidHow,
-             kShortPeriodInterestPaidItems, &Record::shortPeriodInterestPaidHow);
-    AddCombo(form, "cbxDefaultShortInterestCalcMthd", kValueShortPeriodInterestCalculation,
-             kShortPeriodInterestCalculationItems, &Record::shortPeriodInterestCalculation);
-    AddCombo(form, "cbxDefaultPmtMthd", kValuePaymentMethod, kPaymentTimingItems,
-             &Record::paymentMethod);
+    AddCombo(form, "cbxDefaultStartingDate", &Record::startingDate);
+    AddCombo(form, "cbxDefaultTwiceMonthly", &Record::twiceMonthlyDays);
+    AddCombo(form, "cbxDefaultLongInterestPmtMthd", &Record::oddDaysInterestPaidWhen);
+    AddCombo(form, "cbxDefaultLongInterestCalcMthd", &Record::oddDaysInterestCalculation);
+    AddCombo(form, "cbxDefaultShortInterestPmtMthd", &Record::shortPeriodInterestPaidHow);
+    AddCombo(form, "cbxDefaultShortInterestCalcMthd", &Record::shortPeriodInterestCalculation);
+    AddCombo(form, "cbxDefaultPmtMthd", &Record::paymentMethod);
 }
 
 void TfrmGlobalSettings::BuildPage3() {
     QFormLayout* form = AddPage(QStringLiteral("Page 3"));
-    AddNumber(form, "oedDefaultBusinessUsePct", kValueBusinessUse, kPercentPattern, 0,
-              &Record::businessUse);
-    AddCombo(form, "cbxDefaultDepreciationMthd", kValueDepreciationMethod, kDepreciationMethodItems,
-             &Record::depreciationMethod);
-    AddCombo(form, "cbxDefaultIRSConvention", kValueIrsConvention, kIrsConventionItems,
-             &Record::irsConvention);
-    AddNumber(form, "oedDefaultPV", kValueAmountOfLoan, kMoneyPattern, 2, &Record::amountOfLoan);
-    AddCombo(form, "cbxDefaultTaxEffect", kValueTaxEffect, kTaxEffectItems, &Record::taxEffect);
-    AddNumber(form, "oedDefaultFIR", kValueFirstInterestRate, kRatePattern, 4,
-              &Record::firstInterestRate);
-    AddNumber(form, "oedDefaultSIR", kValueSecondInterestRate, kRatePattern, 4,
-              &Record::secondInterestRate);
-    AddCombo(form, "cbxDefaultDeduct", kValueInterestAndPointsAre, kDeductibilityItems,
-             &Record::interestAndPointsAre);
-    AddNumber(form, "oedDefaultDiscountRate", kValueDiscountRate, kRatePattern, 4,
-              &Record::discountRate);
-    AddNumber(form, "oedDefaultPrice", kValuePurchasePrice, kMoneyPattern, 2,
-              &Record::purchasePrice);
-    AddNumber(form, "oedDefaultMarginalTaxRate", kValueMarginalTaxRate, kRatePattern, 4,
-              &Record::marginalTaxRate);
-    AddNumber(form, "oedDefaultInflationRate", kValueInflationRate, kRatePattern, 4,
-              &Record::inflationRate);
+    AddNumber(form, "oedDefaultBusinessUsePct", kPercentPattern, 0, &Record::businessUse);
+    AddCombo(form, "cbxDefaultDepreciationMthd", &Record::depreciationMethod);
+    AddCombo(form, "cbxDefaultIRSConvention", &Record::irsConvention);
+    AddNumber(form, "oedDefaultPV", kMoneyPattern, 2, &Record::amountOfLoan);
+    AddCombo(form, "cbxDefaultTaxEffect", &Record::taxEffect);
+    AddNumber(form, "oedDefaultFIR", kRatePattern, 4, &Record::firstInterestRate);
+    AddNumber(form, "oedDefaultSIR", kRatePattern, 4, &Record::secondInterestRate);
+    AddCombo(form, "cbxDefaultDeduct", &Record::interestAndPointsAre);
+    AddNumber(form, "oedDefaultDiscountRate", kRatePattern, 4, &Record::discountRate);
+    AddNumber(form, "oedDefaultPrice", kMoneyPattern, 2, &Record::purchasePrice);
+    AddNumber(form, "oedDefaultMarginalTaxRate", kRatePattern, 4, &Record::marginalTaxRate);
+    AddNumber(form, "oedDefaultInflationRate", kRatePattern, 4, &Record::inflationRate);
 }
 
 void TfrmGlobalSettings::AddLabelled(QFormLayout* form, const char* caption, QWidget* field,
@@ -181,26 +156,27 @@ void TfrmGlobalSettings::AddLabelled(QFormLayout* form, const char* caption, QWi
     form->addRow(label, row);
 }
 
-void TfrmGlobalSettings::AddCombo(QFormLayout* form, const char* objectName, const char* caption,
-                                  std::span<const std::string_view> items, int Record::*value) {
+void TfrmGlobalSettings::AddCombo(QFormLayout* form, const char* objectName,
+                                  int GlobalDefaults::*value) {
+    const GlobalSetting& setting = GlobalSettingOf(value);
     auto* box = new QComboBox(this);
     box->setObjectName(QString::fromLatin1(objectName));
-    for (std::string_view item : items) {
+    for (std::string_view item : setting.items) {
         box->addItem(ToQString(item));
     }
     box->setMaxVisibleItems(box->count());
-    AddLabelled(form, caption, box, box);
+    AddLabelled(form, setting.valueName, box, box);
     combos_.push_back({box, value});
 }
 
-void TfrmGlobalSettings::AddNumber(QFormLayout* form, const char* objectName, const char* caption,
-                                   const char* pattern, int decimals, NumberMember value) {
+void TfrmGlobalSettings::AddNumber(QFormLayout* form, const char* objectName, const char* pattern,
+                                   int decimals, GlobalDefaultField value) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(objectName));
     edit->setAlignment(Qt::AlignRight);
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
-    AddLabelled(form, caption, edit, edit);
+    AddLabelled(form, GlobalSettingOf(value).valueName, edit, edit);
     numbers_.push_back({edit, value, decimals});
 }
 

@@ -2,11 +2,8 @@
 
 #include <QDialog>
 #include <QString>
-#include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -42,16 +39,14 @@ class TfrmGlobalSettings : public QDialog {
 
   private:
     using Record = GlobalSettingsRecord;
-    using NumberMember = std::variant<float Record::*, std::int16_t Record::*,
-                                      std::int32_t Record::*, double Record::*>;
 
     struct ComboBinding {
         QComboBox* box;
-        int Record::*value;
+        int GlobalDefaults::*value;
     };
     struct NumberBinding {
         QLineEdit* edit;
-        NumberMember value;
+        GlobalDefaultField value;
         int decimals;
     };
     struct TextBinding {
@@ -63,11 +58,11 @@ class TfrmGlobalSettings : public QDialog {
     void BuildPage1();
     void BuildPage2();
     void BuildPage3();
-    void AddCombo(QFormLayout* form, const char* objectName, const char* caption,
-                  std::span<const std::string_view> items, int Record::*value);
+    // The caption is the setting's value name, the items its item list.
+    void AddCombo(QFormLayout* form, const char* objectName, int GlobalDefaults::*value);
     // pattern: what the field accepts while typing; decimals: shown places.
-    void AddNumber(QFormLayout* form, const char* objectName, const char* caption,
-                   const char* pattern, int decimals, NumberMember value);
+    void AddNumber(QFormLayout* form, const char* objectName, const char* pattern, int decimals,
+                   GlobalDefaultField value);
     void AddText(QFormLayout* form, const char* objectName, const char* caption,
                  std::size_t maxLength, std::string Record::*value,
                  const char* browseButtonName = nullptr);

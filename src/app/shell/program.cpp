@@ -16,8 +16,8 @@ void RunSession() {
         ShowMessage(nullptr, QMessageBox::Warning, problem);
     }
     {
-        TfrmMain frmMain;
-        frmMain.Run();
+        TfrmStartUp startUpForm;
+        startUpForm.Run();
     }
     objects.RegIni().EndRun();
 }

@@ -21,7 +21,7 @@ constexpr int kResolutionNoticeRuns = 5;
 
 }  // namespace
 
-TfrmMain::TfrmMain() : QWidget(nullptr, Qt::FramelessWindowHint) {
+TfrmStartUp::TfrmStartUp() : QWidget(nullptr, Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("True Main Form"));
     resize(214, 115);
@@ -33,7 +33,7 @@ TfrmMain::TfrmMain() : QWidget(nullptr, Qt::FramelessWindowHint) {
     main_ = new TfrmQuorvantMain(this);
 }
 
-void TfrmMain::Run() {
+void TfrmStartUp::Run() {
     QEventLoop loop;
     connect(main_, &TfrmQuorvantMain::Closed, &loop, &QEventLoop::quit);
     main_->show();

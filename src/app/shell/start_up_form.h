@@ -8,11 +8,11 @@ class TfrmQuorvantMain;
 
 // The hidden start-up form: it owns the main window for the whole run and
 // ends the run when the main window closes.
-class TfrmMain : public QWidget {
+class TfrmStartUp : public QWidget {
     Q_OBJECT
 
   public:
-    TfrmMain();
+    TfrmStartUp();
 
     // Shows the main window and returns when it has been closed.
     void Run();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <type_traits>
+#include <variant>
 
 #include "core/base/registered_owner.h"
 #include "core/base/today.h"
@@ -139,46 +141,18 @@ void TStRegIniEx::LoadGlobals() {
 
 void TStRegIniEx::LoadGlobalDefaults() {
     SetCurrentSubKey(MainKey);
-    defaultRate_ = ReadSingle(kValueAnnualRate, 0);
-    defaultPoints_ = ReadSingle(kValuePoints, 0);
-    pointsAre_ = ReadIndex(kValuePointsAre, 1, kPointsTimingItems.size());
-    paymentPeriod_ = ReadIndex(kValuePaymentPeriod, 5, kPaymentFrequencyItems.size());
-    compoundingPeriod_ = ReadIndex(kValueCompoundingPeriod, 6, kCompoundingFrequencyItems.size());
-    paymentMethod_ = ReadIndex(kValuePaymentMethod, 0, kPaymentTimingItems.size());
-    amortizingMethod_ = ReadIndex(kValueAmortizingMethod, 0, kAmortizationMethodItems.size());
-    rateBasis_ = ReadIndex(kValueRateBasis, 0, kRateBasisItems.size());
-    const std::int32_t daysPerYear = ReadInteger(kValueDaysPerYear, kDaysPerYearRateBasisOffset);
-    const bool knownDayCount =
-        daysPerYear >= kDaysPerYearRateBasisOffset &&
-        daysPerYear < kDaysPerYearRateBasisOffset + static_cast<int>(kDaysPerYearItems.size());
-    daysPerYear_ = knownDayCount ? daysPerYear : kDaysPerYearRateBasisOffset;
-    applyUSRule_ = ReadIndex(kValueApplyUSRule, 0, kFalseTrueItems.size());
-    oddDaysInterestPaidWhen_ =
-        ReadIndex(kValueOddDaysInterestPaidWhen, 1, kOddDaysInterestPaidItems.size());
-    oddDaysInterestCalculation_ =
-        ReadIndex(kValueOddDaysInterestCalculation, 2, kOddDaysInterestCalculationItems.size());
-    shortPeriodInterestPaidHow_ =
-        ReadIndex(kValueShortPeriodInterestPaidHow, 1, kShortPeriodInterestPaidItems.size());
-    shortPeriodInterestCalculation_ = ReadIndex(kValueShortPeriodInterestCalculation, 2,
-                                                kShortPeriodInterestCalculationItems.size());
-    startingDate_ = ReadIndex(kValueStartingDate, 0, kStartingDateItems.size());
-    twiceMonthlyDays_ = ReadIndex(kValueTwiceMonthlyDays, 0, kTwiceMonthlyDaysItems.size());
-    accelerationMethod_ = ReadIndex(kValueAccelerationMethod, 0, kAccelerationItems.size());
-    accelerationPercentage_ = ReadInt16(kValueAccelerationPercentage, 0);
+    const GlobalDefaults publisher;
+    for (const GlobalSetting& setting : GlobalSettings()) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype(globals_.*member)>;
+                const Value fallback = setting.whenAbsent ? static_cast<Value>(*setting.whenAbsent)
+                                                          : publisher.*member;
+                globals_.*member = ReadGlobal(setting, fallback);
+            },
+            setting.field);
+    }
     reserved_ = ReadInteger(kValueReserved, 2);
-    businessUse_ = ReadInt16(kValueBusinessUse, 0);
-    depreciationMethod_ = ReadIndex(kValueDepreciationMethod, 1, kDepreciationMethodItems.size());
-    irsConvention_ = ReadIndex(kValueIrsConvention, 0, kIrsConventionItems.size());
-    taxEffect_ = ReadIndex(kValueTaxEffect, 0, kTaxEffectItems.size());
-    interestAndPointsAre_ = ReadIndex(kValueInterestAndPointsAre, 0, kDeductibilityItems.size());
-    discountRate_ = ReadSingle(kValueDiscountRate, 0);
-    firstInterestRate_ = ReadSingle(kValueFirstInterestRate, 0);
-    secondInterestRate_ = ReadSingle(kValueSecondInterestRate, 0);
-    inflationRate_ = ReadSingle(kValueInflationRate, 0);
-    marginalTaxRate_ = ReadSingle(kValueMarginalTaxRate, 0);
-    purchasePrice_ = ReadFloat(kValuePurchasePrice, 0);
-    amountOfLoan_ = ReadFloat(kValueAmountOfLoan, 0);
-    priceIsPerUnits_ = ReadInteger(kValuePriceIsPerUnits, 0);
     fixedIncome_ = ReadInteger(kValueFixedIncome, 0);
     fixedIncomeRateBasis_ = ReadInteger(kValueFixedIncomeRateBasis, 0);
 }
@@ -235,22 +209,38 @@ void TStRegIniEx::SetDefaultText(std::string_view valueName, const std::string& 
     Update(defaultTexts_[name], text, name.c_str());
 }
 
-int TStRegIniEx::ReadIndex(const std::string& name, int defaultValue, std::size_t count) const {
-    const std::int32_t index = ReadInteger(name, defaultValue);
-    return index >= 0 && static_cast<std::size_t>(index) < count ? index : defaultValue;
+template <typename T>
+T TStRegIniEx::ReadGlobal(const GlobalSetting& setting, T fallback) const {
+    const std::string name = setting.valueName;
+    if constexpr (std::is_same_v<T, float>) {
+        const double value = ReadFloat(name, fallback);
+        const double largest = std::numeric_limits<float>::max();
+        return value >= -largest && value <= largest ? static_cast<float>(value) : fallback;
+    } else if constexpr (std::is_same_v<T, double>) {
+        return ReadFloat(name, fallback);
+    } else {
+        // An item index is kept within its list, a count within its type.
+        const std::int32_t stored = ReadInteger(name, fallback + setting.storedOffset);
+        const std::int64_t value = std::int64_t{stored} - setting.storedOffset;
+        const bool fits = setting.items.empty() ? value >= std::numeric_limits<T>::min() &&
+                                                      value <= std::numeric_limits<T>::max()
+                                                : value >= 0 && value < std::ssize(setting.items);
+        return fits ? static_cast<T>(value) : fallback;
+    }
 }
 
-std::int16_t TStRegIniEx::ReadInt16(const std::string& name, std::int16_t defaultValue) const {
-    const std::int32_t value = ReadInteger(name, defaultValue);
-    using Limits = std::numeric_limits<std::int16_t>;
-    return value >= Limits::min() && value <= Limits::max() ? static_cast<std::int16_t>(value)
-                                                            : defaultValue;
-}
-
-float TStRegIniEx::ReadSingle(const std::string& name, float defaultValue) const {
-    const double value = ReadFloat(name, defaultValue);
-    const double largest = std::numeric_limits<float>::max();
-    return value >= -largest && value <= largest ? static_cast<float>(value) : defaultValue;
+void TStRegIniEx::WriteGlobal(const GlobalSetting& setting) {
+    SetCurrentSubKey(MainKey);
+    std::visit(
+        [&](auto member) {
+            const auto value = globals_.*member;
+            if constexpr (std::is_integral_v<decltype(value)>) {
+                WriteInteger(setting.valueName, value + setting.storedOffset);
+            } else {
+                Write(setting.valueName, value);
+            }
+        },
+        setting.field);
 }
 
 void TStRegIniEx::Write(const std::string& name, float value) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings/global_defaults.h"
 #include "core/settings/global_value_names.h"
 #include "core/settings/reg_ini.h"
+#include "core/text/item_lists.h"
 
 namespace qv {
 
@@ -63,87 +65,95 @@ class TStRegIniEx : public TStRegIni {
 
     // Global defaults. Combo settings are item indexes into the lists of
     // item_lists.h; a stored index outside its list reads as the default.
-    float DefaultRate() const { return defaultRate_; }
-    float DefaultPoints() const { return defaultPoints_; }
-    int PointsAre() const { return pointsAre_; }
-    int PaymentPeriod() const { return paymentPeriod_; }
-    int CompoundingPeriod() const { return compoundingPeriod_; }
-    int PaymentMethod() const { return paymentMethod_; }
-    int AmortizingMethod() const { return amortizingMethod_; }
-    int RateBasis() const { return rateBasis_; }
+    const GlobalDefaults& Globals() const { return globals_; }
+    float DefaultRate() const { return globals_.defaultRate; }
+    float DefaultPoints() const { return globals_.defaultPoints; }
+    int PointsAre() const { return globals_.pointsAre; }
+    int PaymentPeriod() const { return globals_.paymentPeriod; }
+    int CompoundingPeriod() const { return globals_.compoundingPeriod; }
+    int PaymentMethod() const { return globals_.paymentMethod; }
+    int AmortizingMethod() const { return globals_.amortizingMethod; }
+    int RateBasis() const { return globals_.rateBasis; }
     // The rate-basis index of the day count: 3 "Actual/360" or 4 "Actual/365".
-    int DaysPerYear() const { return daysPerYear_; }
-    int ApplyUSRule() const { return applyUSRule_; }
-    int OddDaysInterestPaidWhen() const { return oddDaysInterestPaidWhen_; }
-    int OddDaysInterestCalculation() const { return oddDaysInterestCalculation_; }
-    int ShortPeriodInterestPaidHow() const { return shortPeriodInterestPaidHow_; }
-    int ShortPeriodInterestCalculation() const { return shortPeriodInterestCalculation_; }
-    int StartingDate() const { return startingDate_; }
-    int TwiceMonthlyDays() const { return twiceMonthlyDays_; }
-    int AccelerationMethod() const { return accelerationMethod_; }
-    std::int16_t AccelerationPercentage() const { return accelerationPercentage_; }
+    int DaysPerYear() const { return globals_.daysPerYearIndex + kDaysPerYearRateBasisOffset; }
+    int ApplyUSRule() const { return globals_.applyUSRule; }
+    int OddDaysInterestPaidWhen() const { return globals_.oddDaysInterestPaidWhen; }
+    int OddDaysInterestCalculation() const { return globals_.oddDaysInterestCalculation; }
+    int ShortPeriodInterestPaidHow() const { return globals_.shortPeriodInterestPaidHow; }
+    int ShortPeriodInterestCalculation() const { return globals_.shortPeriodInterestCalculation; }
+    int StartingDate() const { return globals_.startingDate; }
+    int TwiceMonthlyDays() const { return globals_.twiceMonthlyDays; }
+    int AccelerationMethod() const { return globals_.accelerationMethod; }
+    std::int16_t AccelerationPercentage() const { return globals_.accelerationPercentage; }
     std::int32_t Reserved() const { return reserved_; }
-    std::int16_t BusinessUse() const { return businessUse_; }
-    int DepreciationMethod() const { return depreciationMethod_; }
-    int IrsConvention() const { return irsConvention_; }
-    int TaxEffect() const { return taxEffect_; }
-    int InterestAndPointsAre() const { return interestAndPointsAre_; }
-    float DiscountRate() const { return discountRate_; }
-    float FirstInterestRate() const { return firstInterestRate_; }
-    float SecondInterestRate() const { return secondInterestRate_; }
-    float InflationRate() const { return inflationRate_; }
-    float MarginalTaxRate() const { return marginalTaxRate_; }
-    double PurchasePrice() const { return purchasePrice_; }
-    double AmountOfLoan() const { return amountOfLoan_; }
-    std::int32_t PriceIsPerUnits() const { return priceIsPerUnits_; }
+    std::int16_t BusinessUse() const { return globals_.businessUse; }
+    int DepreciationMethod() const { return globals_.depreciationMethod; }
+    int IrsConvention() const { return globals_.irsConvention; }
+    int TaxEffect() const { return globals_.taxEffect; }
+    int InterestAndPointsAre() const { return globals_.interestAndPointsAre; }
+    float DiscountRate() const { return globals_.discountRate; }
+    float FirstInterestRate() const { return globals_.firstInterestRate; }
+    float SecondInterestRate() const { return globals_.secondInterestRate; }
+    float InflationRate() const { return globals_.inflationRate; }
+    float MarginalTaxRate() const { return globals_.marginalTaxRate; }
+    double PurchasePrice() const { return globals_.purchasePrice; }
+    double AmountOfLoan() const { return globals_.amountOfLoan; }
+    std::int32_t PriceIsPerUnits() const { return globals_.priceIsPerUnits; }
     std::int32_t FixedIncome() const { return fixedIncome_; }
     std::int32_t FixedIncomeRateBasis() const { return fixedIncomeRateBasis_; }
 
-    void SetDefaultRate(float v) { Update(defaultRate_, v, kValueAnnualRate); }
-    void SetDefaultPoints(float v) { Update(defaultPoints_, v, kValuePoints); }
-    void SetPointsAre(int v) { Update(pointsAre_, v, kValuePointsAre); }
-    void SetPaymentPeriod(int v) { Update(paymentPeriod_, v, kValuePaymentPeriod); }
-    void SetCompoundingPeriod(int v) { Update(compoundingPeriod_, v, kValueCompoundingPeriod); }
-    void SetPaymentMethod(int v) { Update(paymentMethod_, v, kValuePaymentMethod); }
-    void SetAmortizingMethod(int v) { Update(amortizingMethod_, v, kValueAmortizingMethod); }
-    void SetRateBasis(int v) { Update(rateBasis_, v, kValueRateBasis); }
-    void SetDaysPerYear(int v) { Update(daysPerYear_, v, kValueDaysPerYear); }
-    void SetApplyUSRule(int v) { Update(applyUSRule_, v, kValueApplyUSRule); }
+    // Writes the value of a global default when it changed.
+    template <typename T>
+    void SetGlobal(T GlobalDefaults::*field, T value) {
+        if (globals_.*field == value) {
+            return;
+        }
+        globals_.*field = value;
+        WriteGlobal(GlobalSettingOf(field));
+    }
+    void SetDefaultRate(float v) { SetGlobal(&GlobalDefaults::defaultRate, v); }
+    void SetDefaultPoints(float v) { SetGlobal(&GlobalDefaults::defaultPoints, v); }
+    void SetPointsAre(int v) { SetGlobal(&GlobalDefaults::pointsAre, v); }
+    void SetPaymentPeriod(int v) { SetGlobal(&GlobalDefaults::paymentPeriod, v); }
+    void SetCompoundingPeriod(int v) { SetGlobal(&GlobalDefaults::compoundingPeriod, v); }
+    void SetPaymentMethod(int v) { SetGlobal(&GlobalDefaults::paymentMethod, v); }
+    void SetAmortizingMethod(int v) { SetGlobal(&GlobalDefaults::amortizingMethod, v); }
+    void SetRateBasis(int v) { SetGlobal(&GlobalDefaults::rateBasis, v); }
+    void SetDaysPerYear(int v) {
+        SetGlobal(&GlobalDefaults::daysPerYearIndex, v - kDaysPerYearRateBasisOffset);
+    }
+    void SetApplyUSRule(int v) { SetGlobal(&GlobalDefaults::applyUSRule, v); }
     void SetOddDaysInterestPaidWhen(int v) {
-        Update(oddDaysInterestPaidWhen_, v, kValueOddDaysInterestPaidWhen);
+        SetGlobal(&GlobalDefaults::oddDaysInterestPaidWhen, v);
     }
     void SetOddDaysInterestCalculation(int v) {
-        Update(oddDaysInterestCalculation_, v, kValueOddDaysInterestCalculation);
+        SetGlobal(&GlobalDefaults::oddDaysInterestCalculation, v);
     }
     void SetShortPeriodInterestPaidHow(int v) {
-        Update(shortPeriodInterestPaidHow_, v, kValueShortPeriodInterestPaidHow);
+        SetGlobal(&GlobalDefaults::shortPeriodInterestPaidHow, v);
     }
     void SetShortPeriodInterestCalculation(int v) {
-        Update(shortPeriodInterestCalculation_, v, kValueShortPeriodInterestCalculation);
+        SetGlobal(&GlobalDefaults::shortPeriodInterestCalculation, v);
     }
-    void SetStartingDate(int v) { Update(startingDate_, v, kValueStartingDate); }
-    void SetTwiceMonthlyDays(int v) { Update(twiceMonthlyDays_, v, kValueTwiceMonthlyDays); }
-    void SetAccelerationMethod(int v) { Update(accelerationMethod_, v, kValueAccelerationMethod); }
+    void SetStartingDate(int v) { SetGlobal(&GlobalDefaults::startingDate, v); }
+    void SetTwiceMonthlyDays(int v) { SetGlobal(&GlobalDefaults::twiceMonthlyDays, v); }
+    void SetAccelerationMethod(int v) { SetGlobal(&GlobalDefaults::accelerationMethod, v); }
     void SetAccelerationPercentage(std::int16_t v) {
-        Update(accelerationPercentage_, v, kValueAccelerationPercentage);
+        SetGlobal(&GlobalDefaults::accelerationPercentage, v);
     }
-    void SetBusinessUse(std::int16_t v) { Update(businessUse_, v, kValueBusinessUse); }
-    void SetDepreciationMethod(int v) { Update(depreciationMethod_, v, kValueDepreciationMethod); }
-    void SetIrsConvention(int v) { Update(irsConvention_, v, kValueIrsConvention); }
-    void SetTaxEffect(int v) { Update(taxEffect_, v, kValueTaxEffect); }
-    void SetInterestAndPointsAre(int v) {
-        Update(interestAndPointsAre_, v, kValueInterestAndPointsAre);
-    }
-    void SetDiscountRate(float v) { Update(discountRate_, v, kValueDiscountRate); }
-    void SetFirstInterestRate(float v) { Update(firstInterestRate_, v, kValueFirstInterestRate); }
-    void SetSecondInterestRate(float v) {
-        Update(secondInterestRate_, v, kValueSecondInterestRate);
-    }
-    void SetInflationRate(float v) { Update(inflationRate_, v, kValueInflationRate); }
-    void SetMarginalTaxRate(float v) { Update(marginalTaxRate_, v, kValueMarginalTaxRate); }
-    void SetPurchasePrice(double v) { Update(purchasePrice_, v, kValuePurchasePrice); }
-    void SetAmountOfLoan(double v) { Update(amountOfLoan_, v, kValueAmountOfLoan); }
-    void SetPriceIsPerUnits(std::int32_t v) { Update(priceIsPerUnits_, v, kValuePriceIsPerUnits); }
+    void SetBusinessUse(std::int16_t v) { SetGlobal(&GlobalDefaults::businessUse, v); }
+    void SetDepreciationMethod(int v) { SetGlobal(&GlobalDefaults::depreciationMethod, v); }
+    void SetIrsConvention(int v) { SetGlobal(&GlobalDefaults::irsConvention, v); }
+    void SetTaxEffect(int v) { SetGlobal(&GlobalDefaults::taxEffect, v); }
+    void SetInterestAndPointsAre(int v) { SetGlobal(&GlobalDefaults::interestAndPointsAre, v); }
+    void SetDiscountRate(float v) { SetGlobal(&GlobalDefaults::discountRate, v); }
+    void SetFirstInterestRate(float v) { SetGlobal(&GlobalDefaults::firstInterestRate, v); }
+    void SetSecondInterestRate(float v) { SetGlobal(&GlobalDefaults::secondInterestRate, v); }
+    void SetInflationRate(float v) { SetGlobal(&GlobalDefaults::inflationRate, v); }
+    void SetMarginalTaxRate(float v) { SetGlobal(&GlobalDefaults::marginalTaxRate, v); }
+    void SetPurchasePrice(double v) { SetGlobal(&GlobalDefaults::purchasePrice, v); }
+    void SetAmountOfLoan(double v) { SetGlobal(&GlobalDefaults::amountOfLoan, v); }
+    void SetPriceIsPerUnits(std::int32_t v) { SetGlobal(&GlobalDefaults::priceIsPerUnits, v); }
     void SetFixedIncome(std::int32_t v) { Update(fixedIncome_, v, kValueFixedIncome); }
 
     // In PrinterKey.
@@ -165,9 +175,9 @@ class TStRegIniEx : public TStRegIni {
     void LoadPrinter();
     void LoadDefaultTexts();
 
-    int ReadIndex(const std::string& name, int defaultValue, std::size_t count) const;
-    std::int16_t ReadInt16(const std::string& name, std::int16_t defaultValue) const;
-    float ReadSingle(const std::string& name, float defaultValue) const;
+    template <typename T>
+    T ReadGlobal(const GlobalSetting& setting, T fallback) const;
+    void WriteGlobal(const GlobalSetting& setting);
 
     void Write(const std::string& name, bool value) { WriteBoolean(name, value); }
     void Write(const std::string& name, int value) { WriteInteger(name, value); }
@@ -204,38 +214,8 @@ class TStRegIniEx : public TStRegIni {
     bool colorBackground_ = true;
     bool showTips_ = true;
 
-    float defaultRate_ = 0;
-    float defaultPoints_ = 0;
-    int pointsAre_ = 1;
-    int paymentPeriod_ = 5;
-    int compoundingPeriod_ = 6;
-    int paymentMethod_ = 0;
-    int amortizingMethod_ = 0;
-    int rateBasis_ = 0;
-    int daysPerYear_ = 3;
-    int applyUSRule_ = 0;
-    int oddDaysInterestPaidWhen_ = 1;
-    int oddDaysInterestCalculation_ = 2;
-    int shortPeriodInterestPaidHow_ = 1;
-    int shortPeriodInterestCalculation_ = 2;
-    int startingDate_ = 0;
-    int twiceMonthlyDays_ = 0;
-    int accelerationMethod_ = 0;
-    std::int16_t accelerationPercentage_ = 0;
+    GlobalDefaults globals_;
     std::int32_t reserved_ = 2;
-    std::int16_t businessUse_ = 0;
-    int depreciationMethod_ = 1;
-    int irsConvention_ = 0;
-    int taxEffect_ = 0;
-    int interestAndPointsAre_ = 0;
-    float discountRate_ = 0;
-    float firstInterestRate_ = 0;
-    float secondInterestRate_ = 0;
-    float inflationRate_ = 0;
-    float marginalTaxRate_ = 0;
-    double purchasePrice_ = 0;
-    double amountOfLoan_ = 0;
-    std::int32_t priceIsPerUnits_ = 0;
     std::int32_t fixedIncome_ = 0;
     std::int32_t fixedIncomeRateBasis_ = 0;
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <variant>
+
 #include "support/scratch_settings_folders.h"
 
 namespace qv {
@@ -41,6 +44,36 @@ TEST_F(GlobalSettingsRecordTest, PublisherValuesAreStoredWithTheDayCountAsRateBa
     StoreGlobalSettings(publisher, regIni);
     EXPECT_EQ(LoadGlobalSettings(TStRegIniEx(store)).daysPerYearIndex, 1);
     EXPECT_EQ(regIni.ReadInteger(kValueDaysPerYear, -1), 4);
+}
+
+// Every field changed at once comes back from the store: a field the table of global settings
+// missed, or stored under another name or offset, would come back as its default.
+TEST_F(GlobalSettingsRecordTest, EveryGlobalDefaultRoundTripsThroughTheStore) {
+    GlobalSettingsRecord changed;
+    for (const GlobalSetting& setting : GlobalSettings()) {
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype(changed.*member)>;
+                const auto count = static_cast<int>(setting.items.size());
+                const int next = static_cast<int>(changed.*member) + 1;
+                changed.*member = static_cast<Value>(count == 0 ? 7 : next % count);
+            },
+            setting.field);
+    }
+    changed.dataPath = "/srv/loans/";
+    changed.databasePath = "/srv/loans/Data";
+    changed.preparedBy = "Ann";
+    ASSERT_NE(changed, GlobalSettingsRecord{});
+    TStRegIniEx regIni(store);
+    StoreGlobalSettings(changed, regIni);
+    EXPECT_EQ(LoadGlobalSettings(TStRegIniEx(store)), changed);
+}
+
+// A value never stored reads as the stored default, which for the starting date is "Today",
+// not the dialog's "Defaults" choice.
+TEST_F(GlobalSettingsRecordTest, AFreshStoreStartsFromTodayWhereDefaultsProposeTheFirst) {
+    EXPECT_EQ(TStRegIniEx(store).StartingDate(), 0);
+    EXPECT_EQ(GlobalSettingsRecord{}.startingDate, 2);
 }
 
 TEST_F(GlobalSettingsRecordTest, PreparerIsCutTo40CharactersWithoutSplittingOne) {
