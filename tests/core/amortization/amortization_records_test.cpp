@@ -163,8 +163,8 @@ TEST(LoanHeaderRecord, FieldsSitAtTheirOffsets) {
     EXPECT_EQ(DoubleAt(b, 128), 0.3);
     EXPECT_EQ(Int32At(b, 136), 10997);
     EXPECT_EQ(Int32At(b, 140), -17);
-    EXPECT_EQ(b[144], 1);
-    EXPECT_EQ(b[145], 0);
+    EXPECT_EQ(b[144], 0);
+    EXPECT_EQ(b[145], 1);
     EXPECT_EQ(b[146], 1);
     EXPECT_EQ(DoubleAt(b, 384), 25000.75);
     EXPECT_EQ(Int32At(b, 392), 361);

@@ -113,8 +113,8 @@ inline TLoanHeader FullHeader() {
     h.FractionToFirstPayment = 0.3;
     h.DaysToMaturity = 10997;
     h.DatabaseIpyr = -17;
-    h.ForcePaymentCalc = true;
-    h.RecalcPaymentAfterZero = false;
+    h.ForcePaymentCalc = false;
+    h.RecalcPaymentAfterZero = true;
     h.OptimizePayments = true;
     h.Collateral = "Single-family residence 1";
     h.BlockNumber = "Blk 1234";
