@@ -1,7 +1,6 @@
 #include "core/amortization/amortization_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <utility>
 
 #include "core/amortization/record_fields.h"
+#include "core/base/atomic_file.h"
 #include "core/finance/finance_errors.h"
 #include "core/schedule/period_record_codec.h"
 
@@ -63,8 +62,6 @@ class TFileDescriptor {
     TFileDescriptor& operator=(const TFileDescriptor&) = delete;
 
     int Get() const { return fd_; }
-    // Closes now; false (errno set) when the close reports a failure.
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
   private:
     int fd_;
@@ -140,61 +137,6 @@ TBytes FileImage(const TAmortizationFile& file) {
     return image;
 }
 
-bool WriteAll(const TFileDescriptor& file, std::span<const std::uint8_t> data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(file.Get(), data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes beside the target, flushes to disk, then renames over it, so that at any moment the
-// target is either the old file or the new one.
-void ReplaceFile(const std::filesystem::path& target, std::span<const std::uint8_t> data) {
-    // Only this process writes under this name, so a file found there is what a save of an
-    // earlier process with the same id left when it was cut short.
-    std::filesystem::path temporary = target;
-    temporary += ".tmp-" + std::to_string(::getpid());
-    ::unlink(temporary.c_str());
-    TFileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0) {
-        RaiseFileError(kCannotSave, target, errno);
-    }
-    int error = 0;
-    // A file the user has kept private stays private.
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && ::fchmod(file.Get(), old.st_mode & 07777) != 0) {
-        error = errno;
-    }
-    if (error == 0 && (!WriteAll(file, data) || ::fsync(file.Get()) != 0)) {
-        error = errno;
-    }
-    if (!file.Close() && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        RaiseFileError(kCannotSave, target, error);
-    }
-    // The rename itself reaches the disk with the folder; the file is already saved if this
-    // fails.
-    TFileDescriptor folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() >= 0) {
-        ::fsync(folder.Get());
-    }
-}
-
 }  // namespace
 
 void WriteAmortizationFile(const std::filesystem::path& path, const TAmortizationFile& file) {
@@ -203,7 +145,7 @@ void WriteAmortizationFile(const std::filesystem::path& path, const TAmortizatio
                                 std::to_string(kMostPeriodRecords) + " period records.");
     }
     const TBytes image = FileImage(file);
-    ReplaceFile(path, image);
+    ReplaceFileAtomically(path, image, kCannotSave);
 }
 
 TAmortizationFile ReadAmortizationFile(const std::filesystem::path& path) {

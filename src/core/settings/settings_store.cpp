@@ -1,6 +1,7 @@
 #include "core/settings/settings_store.h"
 
-#include <fcntl.h>
+#include "core/base/atomic_file.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -22,9 +23,6 @@ using nlohmann::json;
 
 constexpr char kFormatName[] = "quorvant-settings";
 constexpr int kFormatVersion = 1;
-// Saves write "<file>.tmp-XXXXXX" (mkstemp's pattern) before renaming it.
-constexpr char kTemporaryInfix[] = ".tmp-";
-constexpr std::size_t kTemporarySuffixLength = 6;
 // Far below the program's own key paths' depth of a handful, and shallow enough that reading
 // a tree level by level cannot run out of stack: a deeper file is taken as damaged.
 constexpr int kDeepestKey = 64;
@@ -124,68 +122,6 @@ void KeyFromJson(const json& node, SettingsKey& key, int depth) {
             auto subkey = std::make_unique<SettingsKey>();
             KeyFromJson(child, *subkey, depth + 1);
             key.subkeys[name] = std::move(subkey);
-        }
-    }
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes beside the target, flushes to disk, then renames over it, so a crash
-// at any moment leaves either the old file or the new one.
-bool WriteFileAtomically(const std::filesystem::path& target, const std::string& data) {
-    std::error_code ignored;
-    std::filesystem::create_directories(target.parent_path(), ignored);
-    std::string pattern =
-        target.string() + kTemporaryInfix + std::string(kTemporarySuffixLength, 'X');
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || std::rename(pattern.c_str(), target.c_str()) != 0) {
-        ::unlink(pattern.c_str());
-        return false;
-    }
-    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
-// A save interrupted by a crash leaves its temporary file behind. One that
-// has not been touched for a minute belongs to no running save.
-void RemoveAbandonedTemporaries(const std::filesystem::path& target) {
-    namespace fs = std::filesystem;
-    const std::string prefix = target.filename().string() + kTemporaryInfix;
-    const auto abandonedBefore = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-    std::error_code error;
-    for (fs::directory_iterator it(target.parent_path(), error);
-         !error && it != fs::directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + kTemporarySuffixLength ||
-            name.compare(0, prefix.size(), prefix) != 0) {
-            continue;
-        }
-        std::error_code ignored;
-        const auto written = fs::last_write_time(it->path(), ignored);
-        if (!ignored && written < abandonedBefore) {
-            fs::remove(it->path(), ignored);
         }
     }
 }
@@ -316,8 +252,17 @@ void SettingsStore::Save() {
     const json document{
         {"format", kFormatName}, {"version", kFormatVersion}, {"root", KeyToJson(root_)}};
     // Text that is not valid UTF-8 is replaced rather than losing the whole save.
-    WriteFileAtomically(file_,
-                        document.dump(1, '\t', false, json::error_handler_t::replace) + "\n");
+    const std::string text = document.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+    // A settings file that cannot be written is not reported: the program goes on with the
+    // values in memory, and the old file stays as it was.
+    try {
+        ReplaceFileAtomically(
+            file_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+            "Cannot save the settings");
+    } catch (const std::filesystem::filesystem_error&) {
+    }
 }
 
 void SettingsStore::Changed() {
