@@ -175,9 +175,6 @@ TInputs DefaultInputs() {
 }
 
 TInputs ParseInputs(const Json& request) {
-    if (!request.is_object()) {
-        throw UsageError("the input needs one JSON object of loan inputs");
-    }
     TInputs in = DefaultInputs();
     const auto& keys = InputKeys();
     for (const auto& item : request.items()) {
@@ -322,11 +319,7 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
         if (arguments.HasFlag("--apr") && !arguments.HasFlag("--json")) {
             throw UsageError("--apr needs --json");
         }
-        const auto source = arguments.Value("--in");
-        if (!source) {
-            throw UsageError("option --in is needed");
-        }
-        const Json request = ReadJsonInput(*source, in);
+        const Json request = ReadInputObject(arguments, in, "one JSON object of loan inputs");
         TInputs inputs = ParseInputs(request);
         inputs.EnteredDate = DayNumberOf(Today());
         const auto schedule = CreateFlexSchedule(inputs.AmortMethod);

@@ -1,7 +1,6 @@
 #include "cli/apr_command.h"
 
 #include <cmath>
-#include <cstdio>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -70,9 +69,6 @@ TCashFlowList ReadFlows(const Json& input, const char* key) {
 }
 
 AprRequest ParseRequest(const Json& input) {
-    if (!input.is_object()) {
-        throw UsageError("the input needs a JSON object with \"advances\" and \"payments\"");
-    }
     for (const auto& [key, value] : input.items()) {
         if (key != "advances" && key != "payments" && key != "unit_period" &&
             key != "disclosed_apr" && key != "kind") {
@@ -154,11 +150,8 @@ int RunAprCommand(const std::vector<std::string>& args, std::istream& in, std::o
         if (!arguments.Positionals().empty()) {
             throw UsageError("unexpected argument \"" + arguments.Positionals()[0] + "\"");
         }
-        const auto source = arguments.Value("--in");
-        if (!source) {
-            throw UsageError("option --in is needed");
-        }
-        const AprRequest request = ParseRequest(ReadJsonInput(*source, in));
+        const AprRequest request = ParseRequest(
+            ReadInputObject(arguments, in, "a JSON object with \"advances\" and \"payments\""));
         const TAprSolution apr = ActuarialAPR(request.advances, request.payments,
                                               UnitPeriodOf(request.unitPeriod), 0.0L);
         // Shown as a rate field shows it, to four decimals.
@@ -176,14 +169,10 @@ int RunAprCommand(const std::vector<std::string>& args, std::istream& in, std::o
                        {"within_tolerance", within ? Json(*within) : Json(nullptr)}},
                       out);
         } else {
-            char line[128];
-            std::snprintf(line, sizeof line, "%-24s %16.4f\n%-24s %16.6f\n", "APR (%):", percent,
-                          "Unit Periods Per Year:", perYear);
-            out << line;
+            WriteLine(out, "APR (%):", FixedDecimals(percent, 4));
+            WriteLine(out, "Unit Periods Per Year:", FixedDecimals(perYear, 6));
             if (within) {
-                std::snprintf(line, sizeof line, "%-24s %16s\n",
-                              "Within Tolerance:", *within ? "yes" : "no");
-                out << line;
+                WriteLine(out, "Within Tolerance:", *within ? "yes" : "no");
             }
         }
         return kExitSuccess;

@@ -1,7 +1,6 @@
 #include "cli/cashflow_command.h"
 
 #include <cmath>
-#include <cstdio>
 #include <istream>
 #include <ostream>
 
@@ -112,14 +111,7 @@ CashflowRequest ParseRequest(const std::vector<std::string>& args, std::istream&
     if (positionals.size() > 1) {
         throw UsageError("unexpected argument \"" + positionals[1] + "\"");
     }
-    const auto source = arguments.Value("--in");
-    if (!source) {
-        throw UsageError("option --in is needed");
-    }
-    const Json input = ReadJsonInput(*source, in);
-    if (!input.is_object()) {
-        throw UsageError("the input needs a JSON object with \"flows\"");
-    }
+    const Json input = ReadInputObject(arguments, in, "a JSON object with \"flows\"");
 
     CashflowRequest request;
     request.wantsNpv = positionals[0] == "npv";
@@ -160,22 +152,15 @@ CashflowResult Solve(const CashflowRequest& request) {
 }
 
 void WriteText(const CashflowResult& result, std::ostream& out) {
-    char line[128];
-    auto write = [&](const char* label, const char* format, double value) {
-        char text[64];
-        std::snprintf(text, sizeof text, format, value);
-        std::snprintf(line, sizeof line, "%-24s %16s\n", label, text);
-        out << line;
-    };
     if (result.isNpv) {
-        write("Net Present Value:", "%.2f", result.value);
+        WriteLine(out, "Net Present Value:", FixedDecimals(result.value, 2));
     } else {
-        write("IRR (%):", "%.4f", result.value);
+        WriteLine(out, "IRR (%):", FixedDecimals(result.value, 4));
     }
-    write("Total Inflows:", "%.2f", result.sums.inflows.ToDouble());
-    write("Total Outflows:", "%.2f", result.sums.outflows.ToDouble());
-    write("Net Cash Flow:", "%.2f", result.sums.netFlow.ToDouble());
-    write("Years:", "%.4f", result.sums.years);
+    WriteLine(out, "Total Inflows:", FixedDecimals(result.sums.inflows.ToDouble(), 2));
+    WriteLine(out, "Total Outflows:", FixedDecimals(result.sums.outflows.ToDouble(), 2));
+    WriteLine(out, "Net Cash Flow:", FixedDecimals(result.sums.netFlow.ToDouble(), 2));
+    WriteLine(out, "Years:", FixedDecimals(result.sums.years, 4));
 }
 
 }  // namespace

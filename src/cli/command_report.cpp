@@ -1,6 +1,7 @@
 #include "cli/command_report.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 
 #include "cli/command_arguments.h"
@@ -51,6 +52,25 @@ bool WantsJson(const std::vector<std::string>& args) {
 
 void WriteJson(const nlohmann::json& result, std::ostream& out) {
     out << result.dump(2) << '\n';
+}
+
+void WriteLine(std::ostream& out, std::string_view label, std::string_view value) {
+    constexpr std::size_t kLabelWidth = 24;
+    constexpr std::size_t kValueWidth = 16;
+    std::string line(label);
+    line.append(kLabelWidth - std::min(kLabelWidth, line.size()), ' ');
+    line += ' ';
+    line.append(kValueWidth - std::min(kValueWidth, value.size()), ' ');
+    line += value;
+    line += '\n';
+    out << line;
+}
+
+std::string FixedDecimals(double value, int places) {
+    const int length = std::snprintf(nullptr, 0, "%.*f", places, value);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%.*f", places, value);
+    return text;
 }
 
 int RunReported(const std::vector<std::string>& args, const std::string& usage, std::ostream& out,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,13 @@ inline constexpr int kExitUsage = 2;
 bool WantsJson(const std::vector<std::string>& args);
 
 void WriteJson(const nlohmann::json& result, std::ostream& out);
+
+// One line of a plain-text answer, laid out as the calculators' copy text: the label
+// left-aligned in 24 characters, a blank, and the value right-aligned in 16.
+void WriteLine(std::ostream& out, std::string_view label, std::string_view value);
+
+// The number with `places` decimals, in full however long.
+std::string FixedDecimals(double value, int places);
 
 // Runs one subcommand: an error of the program's own families becomes exit 1 with its message
 // ({"error": message} on `out` under --json, else the text on `err`); bad usage becomes exit 2

@@ -49,8 +49,6 @@ std::string Shown(const Json& value) {
     return value.dump();
 }
 
-}  // namespace
-
 Json ReadJsonInput(const std::string& source, std::istream& in) {
     std::string text;
     errno = 0;
@@ -66,6 +64,21 @@ Json ReadJsonInput(const std::string& source, std::istream& in) {
         // Syntax errors, and numbers too large for a double.
         throw UsageError(std::string("malformed JSON: ") + problem.what());
     }
+}
+
+}  // namespace
+
+Json ReadInputObject(const CommandArguments& arguments, std::istream& in,
+                     const std::string& holding) {
+    const auto source = arguments.Value("--in");
+    if (!source) {
+        throw UsageError("option --in is needed");
+    }
+    Json input = ReadJsonInput(*source, in);
+    if (!input.is_object()) {
+        throw UsageError("the input needs " + holding);
+    }
+    return input;
 }
 
 double FiniteNumber(const Json& value, const std::string& name) {

@@ -9,9 +9,13 @@
 
 namespace qv {
 
-// The JSON document in FILE, or in `in` for "-". Input that cannot be read (a folder, a
-// missing or unreadable file) and malformed JSON are bad usage.
-nlohmann::json ReadJsonInput(const std::string& source, std::istream& in);
+class CommandArguments;
+
+// The JSON object that "--in FILE" names, read from `in` for "-". No --in, input that cannot
+// be read (a folder, a missing or unreadable file), malformed JSON and a document that is not
+// an object are bad usage; the last says "the input needs " and `holding`.
+nlohmann::json ReadInputObject(const CommandArguments& arguments, std::istream& in,
+                               const std::string& holding);
 
 // A finite number under `name`; anything else is bad usage naming it.
 double FiniteNumber(const nlohmann::json& value, const std::string& name);

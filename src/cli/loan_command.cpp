@@ -1,7 +1,6 @@
 #include "cli/loan_command.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <ostream>
 
@@ -131,21 +130,15 @@ LoanResult Solve(const LoanRequest& request) {
 }
 
 void WriteText(const LoanResult& result, std::ostream& out) {
-    char line[128];
-    auto write = [&](const char* label, const char* format, auto value) {
-        char text[64];
-        std::snprintf(text, sizeof text, format, value);
-        std::snprintf(line, sizeof line, "%-24s %16s\n", label, text);
-        out << line;
-    };
-    // Money is rounded as the program shows it before printf writes it out.
-    write("Amount of Loan?:", "%.2f", static_cast<double>(RoundDecimalText(2, result.amount)));
-    write("Total Periods? (#):", "%d", result.numPayments);
-    write("Annual Rate? (%):", "%.4f", result.ratePercent);
-    write("Periodic Payment?:", "%.2f", result.payment);
-    write("Interest For Term:", "%.2f", result.interest);
-    write("Periodic Rate:", "%.10f", result.periodicRate);
-    write("Solved:", "%s", result.solved);
+    // Money is rounded as the program shows it before it is written out.
+    WriteLine(out, "Amount of Loan?:",
+              FixedDecimals(static_cast<double>(RoundDecimalText(2, result.amount)), 2));
+    WriteLine(out, "Total Periods? (#):", std::to_string(result.numPayments));
+    WriteLine(out, "Annual Rate? (%):", FixedDecimals(result.ratePercent, 4));
+    WriteLine(out, "Periodic Payment?:", FixedDecimals(result.payment, 2));
+    WriteLine(out, "Interest For Term:", FixedDecimals(result.interest, 2));
+    WriteLine(out, "Periodic Rate:", FixedDecimals(result.periodicRate, 10));
+    WriteLine(out, "Solved:", result.solved);
 }
 
 }  // namespace
