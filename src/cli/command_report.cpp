@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cli/command_arguments.h"
+#include "core/calculators/field_range_error.h"
 #include "core/finance/finance_errors.h"
 #include "core/schedule/schedule_errors.h"
 
@@ -88,6 +89,8 @@ int RunReported(const std::vector<std::string>& args, const std::string& usage, 
     } catch (const ELoanException& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     } catch (const EScheduleException& failure) {
+        return ReportFailure(failure.what(), WantsJson(args), out, err);
+    } catch (const EFieldRange& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     }
 }

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "cli/command_arguments.h"
 #include "cli/command_report.h"
 #include "cli/item_choice.h"
-#include "core/finance/frequency_tables.h"
-#include "core/finance/loan_equation.h"
-#include "core/finance/loan_rate_conversion.h"
+#include "core/calculators/loan_buffer.h"
 #include "core/finance/rounding.h"
 #include "core/text/item_lists.h"
 
@@ -22,21 +22,10 @@ const char kUsage[] =
     "[--frequency 1..10|NAME] [--compounding 0..11|NAME] [--basis 0..5|NAME] "
     "[--timing arrears|advance] [--method 0..5|NAME] [--json]";
 
-constexpr int kDefaultFrequency = 6;    // "Monthly"
-constexpr int kDefaultCompounding = 6;  // "Monthly"
+using L = TbufLoan;
 
-struct LoanRequest {
-    Money amount;
-    double ratePercent = 0.0;
-    int payments = 0;
-    Money payment;
-    int frequency = kDefaultFrequency;
-    int compounding = kDefaultCompounding;
-    int basis = kBasisOrdinary;
-    int timing = kPaymentArrears;
-    int method = kAmortNormal;
-};
-
+// What the command prints: the loan calculator's record after Calc, with the periodic rate and
+// the unrounded term of its equation.
 struct LoanResult {
     double amount = 0.0;
     double ratePercent = 0.0;
@@ -48,12 +37,6 @@ struct LoanResult {
     const char* solved = "";
 };
 
-int ChooseOr(const CommandArguments& arguments, const std::string& option,
-             std::span<const std::string_view> items, int firstCode, int fallback) {
-    auto text = arguments.Value(option);
-    return text ? ChooseItem(option, *text, items, firstCode) : fallback;
-}
-
 int WholeCount(const CommandArguments& arguments, const std::string& option) {
     const double count = arguments.Number(option, 0.0);
     if (count != std::trunc(count) || std::fabs(count) > std::numeric_limits<int>::max()) {
@@ -62,7 +45,21 @@ int WholeCount(const CommandArguments& arguments, const std::string& option) {
     return static_cast<int>(count);
 }
 
-LoanRequest ParseRequest(const std::vector<std::string>& args) {
+// Puts the item chosen by `option` into a combo field, which holds its index.
+void ChooseInto(const CommandArguments& arguments, const std::string& option, int firstCode,
+                L& loan, int field) {
+    if (auto text = arguments.Value(option)) {
+        loan.CalcRecord.fields[field].value =
+            ChooseItem(option, *text, loan.Field(field).items, firstCode) - firstCode;
+    }
+}
+
+// Fills the calculator's record from the words. The figures go in as given, not through
+// SetInput: the tool takes the rate in double precision (the buffer computes with it in single
+// precision either way) and leaves a count beyond its field to the buffer's range check.
+// Settings left out keep the calculator's starting values: monthly payments compounded
+// monthly, in arrears, Normal.
+void EnterRequest(const std::vector<std::string>& args, L& loan) {
     const CommandArguments arguments(
         args,
         {"--amount", "--rate", "--payments", "--payment", "--frequency", "--compounding", "--basis",
@@ -71,60 +68,51 @@ LoanRequest ParseRequest(const std::vector<std::string>& args) {
     if (!arguments.Positionals().empty()) {
         throw UsageError("unexpected argument \"" + arguments.Positionals().front() + "\"");
     }
-    LoanRequest request;
-    request.payments = WholeCount(arguments, "--payments");
-    request.ratePercent = arguments.Number("--rate", 0.0);
-    request.frequency =
-        ChooseOr(arguments, "--frequency", kPaymentFrequencyItems, 1, kDefaultFrequency);
-    request.compounding =
-        ChooseOr(arguments, "--compounding", kCompoundingFrequencyItems, 0, kDefaultCompounding);
-    request.basis = ChooseOr(arguments, "--basis", kRateBasisItems, 0, kBasisOrdinary);
-    request.timing = ChooseOr(arguments, "--timing", kPaymentTimingItems, 0, kPaymentArrears);
-    request.method = ChooseOr(arguments, "--method", kAmortizationMethodItems, 0, kAmortNormal);
-    // Money last: a figure too large to hold is the program's own rounding error, not bad usage.
-    request.amount = Money::FromReal(arguments.Number("--amount", 0.0));
-    request.payment = Money::FromReal(arguments.Number("--payment", 0.0));
-    return request;
+    std::vector<FieldData>& fields = loan.CalcRecord.fields;
+    fields[L::kNumPmts].value = WholeCount(arguments, "--payments");
+    fields[L::kRate].value = arguments.Number("--rate", 0.0);
+    ChooseInto(arguments, "--frequency", 1, loan, L::kPYR);
+    ChooseInto(arguments, "--compounding", 0, loan, L::kCmpPYR);
+    if (auto basis = arguments.Value("--basis")) {
+        loan.RateBasis = ChooseItem("--basis", *basis, kRateBasisItems, 0);
+    }
+    ChooseInto(arguments, "--timing", 0, loan, L::kPmtMthd);
+    ChooseInto(arguments, "--method", 0, loan, L::kAmortMthd);
+    fields[L::kPV].value = arguments.Number("--amount", 0.0);
+    fields[L::kPmt].value = arguments.Number("--payment", 0.0);
 }
 
-const char* UnknownName(int unknown) {
-    switch (unknown) {
-        case kUnknownAmount:
+const char* SolvedName(int field) {
+    switch (field) {
+        case L::kPV:
             return "amount";
-        case kUnknownTerm:
+        case L::kNumPmts:
             return "payments";
-        case kUnknownRate:
+        case L::kRate:
             return "rate";
         default:
             return "payment";
     }
 }
 
-LoanResult Solve(const LoanRequest& request) {
-    TequRate rates;
-    // The calculator holds the annual rate in single precision.
-    const float ratePercent = static_cast<float>(request.ratePercent);
-    const long double periodic =
-        LoanPeriodicRate(rates, request.frequency, request.compounding, request.basis, ratePercent);
-    TequLoan loan;
-    const int unknown = loan.Setup(request.payments, request.timing, request.method,
-                                   request.payment, static_cast<double>(periodic), request.amount);
-    loan.Calculate();
+LoanResult Solve(const std::vector<std::string>& args) {
+    L loan;
+    EnterRequest(args, loan);
+    loan.Calc();
 
+    const TransferRecord& record = loan.CalcRecord;
     LoanResult result;
-    result.amount = loan.GetPV().ToDouble();
+    result.amount = record.Value(L::kPV);
+    result.ratePercent = record.Value(L::kRate);
     result.periodicRate = loan.GetRate();
     result.term = loan.GetTerm();
-    result.numPayments = loan.GetNumPayments();
-    result.payment = loan.GetPayment().ToDouble();
-    result.interest = loan.GetInterest().ToDouble();
-    result.solved = UnknownName(unknown);
-    result.ratePercent = request.ratePercent;
-    if (unknown == kUnknownRate) {
+    result.numPayments = record.Index(L::kNumPmts);
+    result.payment = record.Value(L::kPmt);
+    result.interest = record.Value(L::kInterest);
+    result.solved = SolvedName(loan.SolvedField());
+    if (loan.SolvedField() == L::kRate) {
         // Shown as the rate field shows it, to four decimals.
-        result.ratePercent = static_cast<double>(
-            RoundDecimalText(4, LoanAnnualPercent(rates, request.frequency, request.compounding,
-                                                  request.basis, result.periodicRate)));
+        result.ratePercent = static_cast<double>(RoundDecimalText(4, result.ratePercent));
     }
     return result;
 }
@@ -145,7 +133,7 @@ void WriteText(const LoanResult& result, std::ostream& out) {
 
 int RunLoanCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return RunReported(args, kUsage, out, err, [&] {
-        const LoanResult result = Solve(ParseRequest(args));
+        const LoanResult result = Solve(args);
         if (WantsJson(args)) {
             WriteJson({{"amount", result.amount},
                        {"rate", result.ratePercent},

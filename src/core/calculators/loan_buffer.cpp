@@ -94,7 +94,7 @@ int TbufLoan::Compute(TransferRecord& record) {
     ApplyCanadianRule(record, record.Index(kAmortMthd), kPYR, kCmpPYR);
     const int frequency = record.Index(kPYR) + 1;
     const int compounding = record.Index(kCmpPYR);
-    const long double periodic = LoanPeriodicRate(Rates, frequency, compounding, kBasisOrdinary,
+    const long double periodic = LoanPeriodicRate(Rates, frequency, compounding, RateBasis,
                                                   static_cast<float>(record.Value(kRate)));
     const int unknown = Setup(record.Index(kNumPmts), record.Index(kPmtMthd),
                               record.Index(kAmortMthd), Money::FromReal(record.Value(kPmt)),
@@ -108,7 +108,7 @@ int TbufLoan::Compute(TransferRecord& record) {
     record.fields[kPmt].value = GetPayment().ToDouble();
     if (unknown == kUnknownRate) {
         const long double percent =
-            LoanAnnualPercent(Rates, frequency, compounding, kBasisOrdinary, GetRate());
+            LoanAnnualPercent(Rates, frequency, compounding, RateBasis, GetRate());
         record.fields[kRate].value = CheckedResult(kRate, static_cast<double>(percent));
     }
     return FieldOfUnknown(unknown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calculators/calculator_buffer.h"
+#include "core/finance/frequency_tables.h"
 #include "core/finance/loan_equation.h"
 #include "core/finance/rate_equation.h"
 
@@ -34,6 +35,10 @@ class TbufLoan : public TbufCalculator, public TequLoan {
     static const CalculatorLayout& LoanLayout();
 
     TbufLoan();
+
+    // The rate basis of the conversion between the annual and the periodic rate. The window
+    // has no field for it and keeps the ordinary basis; the command-line tool offers the others.
+    int RateBasis = kBasisOrdinary;
 
   protected:
     int Compute(TransferRecord& record) override;
