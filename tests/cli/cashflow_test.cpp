@@ -1,6 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,43 +21,28 @@ class CashflowCliTest : public CliScratchTest {
   protected:
     CliRun Run(const std::string& input, const std::string& words) {
         std::ofstream(in_, std::ios::trunc) << input;
-        std::vector<std::string> args = {"cashflow"};
-        std::istringstream split(words);
-        for (std::string word; split >> word;) {
-            args.push_back(word == "{in}" ? in_.string() : word);
-        }
-        return RunCli(args);
+        return RunCli(Args(words));
     }
 
     // The same with the input on the program's standard input.
     CliRun RunOnStandardInput(const std::string& input, const std::string& words) {
-        std::ofstream(in_, std::ios::trunc) << input;
-        // The test program may have been started without a standard input at all.
-        const int saved = ::dup(STDIN_FILENO);
-        const int file = ::open(in_.c_str(), O_RDONLY);
-        if (file != STDIN_FILENO) {
-            ::dup2(file, STDIN_FILENO);
-            ::close(file);
-        }
-        std::vector<std::string> args = {"cashflow"};
-        std::istringstream split(words);
-        for (std::string word; split >> word;) {
-            args.push_back(word);
-        }
-        CliRun run = RunCli(args);
-        if (saved >= 0) {
-            ::dup2(saved, STDIN_FILENO);
-            ::close(saved);
-        } else {
-            ::close(STDIN_FILENO);
-        }
-        return run;
+        return RunCli(Args(words), input);
     }
 
     nlohmann::json RunJson(const std::string& input, const std::string& words) {
         const CliRun run = Run(input, words + " --json");
         EXPECT_EQ(run.exitCode, 0) << run.err << run.out;
         return run.Json();
+    }
+
+  private:
+    std::vector<std::string> Args(const std::string& words) const {
+        std::vector<std::string> args = {"cashflow"};
+        std::istringstream split(words);
+        for (std::string word; split >> word;) {
+            args.push_back(word == "{in}" ? in_.string() : word);
+        }
+        return args;
     }
 };
 

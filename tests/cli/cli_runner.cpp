@@ -1,66 +1,22 @@
 #include "cli_runner.h"
 
-#include <sys/wait.h>
-
 #include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
+
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
+
+#include "cli/quorvant_cli.h"
 
 namespace qv::test {
 
-namespace {
-
-std::string ShellQuoted(const std::string& word) {
-    std::string quoted = "'";
-    for (char c : word) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-std::string ReadAll(FILE* stream) {
-    std::string text;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0) {
-        text.append(buffer, count);
-    }
-    return text;
-}
-
-}  // namespace
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    char errPath[] = "/tmp/quorvant-cli-err-XXXXXX";
-    const int errFile = mkstemp(errPath);
-    if (errFile < 0) {
-        throw std::runtime_error("cannot create a file for the program's error output");
-    }
-    close(errFile);
-
-    std::string command = ShellQuoted(QUORVANT_CLI_PATH);
-    for (const std::string& arg : args) {
-        command += ' ' + ShellQuoted(arg);
-    }
-    command += " 2>" + ShellQuoted(errPath);
-
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
     CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        throw std::runtime_error("cannot start " + command);
-    }
-    run.out = ReadAll(pipe);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-
-    std::ifstream errStream(errPath, std::ios::binary);
-    std::ostringstream errText;
-    errText << errStream.rdbuf();
-    run.err = errText.str();
-    std::remove(errPath);
+    run.exitCode = RunQuorvantCli(args, in, out, err);
+    run.out = out.str();
+    run.err = err.str();
     return run;
 }
 

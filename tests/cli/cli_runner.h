@@ -19,8 +19,9 @@ struct CliRun {
     nlohmann::json Json() const { return nlohmann::json::parse(out); }
 };
 
-// Runs the built quorvant-cli with these arguments and collects what it wrote.
-CliRun RunCli(const std::vector<std::string>& args);
+// Runs quorvant-cli in this process, through the entry point its program calls, with these
+// arguments and `input` as its standard input, and collects what it wrote.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "");
 
 // A folder of each test's own for the input files it writes, removed afterwards; in_ is the
 // usual input file's path in it.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ struct LoanCase {
     int method = 0;       // 0 "Normal" .. 5 "Rule of 78's"
     int basis = 0;        // 0 "Ordinary" .. 5 "Actual/Actual"
 };
+
+void PrintTo(const LoanCase& c, std::ostream* os) {
+    *os << c.name << ": --amount " << c.amount << " --payments " << c.payments << " --rate "
+        << c.rate << " --payment " << c.payment << " --frequency " << c.frequency
+        << " --compounding " << c.compounding << " --timing " << c.timing << " --method "
+        << c.method << " --basis " << c.basis;
+}
 
 // What a calculation gives, or the message it stops with.
 struct Figures {
