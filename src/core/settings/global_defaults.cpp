@@ -12,43 +12,52 @@ namespace {
 
 using G = GlobalDefaults;
 
-const std::array<GlobalSetting, 31> kGlobalSettings = {{
-    {kValueAnnualRate, &G::defaultRate, {}},
-    {kValuePoints, &G::defaultPoints, {}},
-    {kValuePointsAre, &G::pointsAre, kPointsTimingItems},
-    {kValuePaymentPeriod, &G::paymentPeriod, kPaymentFrequencyItems},
-    {kValueCompoundingPeriod, &G::compoundingPeriod, kCompoundingFrequencyItems},
-    {kValuePaymentMethod, &G::paymentMethod, kPaymentTimingItems},
-    {kValueAmortizingMethod, &G::amortizingMethod, kAmortizationMethodItems},
-    {kValueOddDaysInterestPaidWhen, &G::oddDaysInterestPaidWhen, kOddDaysInterestPaidItems},
-    {kValueOddDaysInterestCalculation, &G::oddDaysInterestCalculation,
-     kOddDaysInterestCalculationItems},
-    {kValueShortPeriodInterestPaidHow, &G::shortPeriodInterestPaidHow,
-     kShortPeriodInterestPaidItems},
-    {kValueShortPeriodInterestCalculation, &G::shortPeriodInterestCalculation,
-     kShortPeriodInterestCalculationItems},
-    {kValueDepreciationMethod, &G::depreciationMethod, kDepreciationMethodItems},
-    {kValueBusinessUse, &G::businessUse, {}},
-    {kValueIrsConvention, &G::irsConvention, kIrsConventionItems},
-    {kValueAmountOfLoan, &G::amountOfLoan, {}},
-    {kValueTaxEffect, &G::taxEffect, kTaxEffectItems},
-    {kValueSecondInterestRate, &G::secondInterestRate, {}},
-    {kValueFirstInterestRate, &G::firstInterestRate, {}},
-    {kValueRateBasis, &G::rateBasis, kRateBasisItems},
-    {kValueDaysPerYear, &G::daysPerYearIndex, kDaysPerYearItems, kDaysPerYearRateBasisOffset},
-    {kValueAccelerationMethod, &G::accelerationMethod, kAccelerationItems},
-    {kValueApplyUSRule, &G::applyUSRule, kFalseTrueItems},
-    {kValueAccelerationPercentage, &G::accelerationPercentage, {}},
-    {kValuePurchasePrice, &G::purchasePrice, {}},
-    {kValuePriceIsPerUnits, &G::priceIsPerUnits, {}},
-    {kValueMarginalTaxRate, &G::marginalTaxRate, {}},
-    {kValueInflationRate, &G::inflationRate, {}},
+GlobalSetting Number(const char* valueName, GlobalDefaultField field) {
+    return {valueName, field, {}, 0, std::nullopt};
+}
+
+GlobalSetting Combo(const char* valueName, int G::*field, std::span<const std::string_view> items,
+                    int storedOffset = 0, std::optional<int> whenAbsent = std::nullopt) {
+    return {valueName, field, items, storedOffset, whenAbsent};
+}
+
+const std::array<GlobalSetting, 31> kGlobalSettings = {
+    Number(kValueAnnualRate, &G::defaultRate),
+    Number(kValuePoints, &G::defaultPoints),
+    Combo(kValuePointsAre, &G::pointsAre, kPointsTimingItems),
+    Combo(kValuePaymentPeriod, &G::paymentPeriod, kPaymentFrequencyItems),
+    Combo(kValueCompoundingPeriod, &G::compoundingPeriod, kCompoundingFrequencyItems),
+    Combo(kValuePaymentMethod, &G::paymentMethod, kPaymentTimingItems),
+    Combo(kValueAmortizingMethod, &G::amortizingMethod, kAmortizationMethodItems),
+    Combo(kValueOddDaysInterestPaidWhen, &G::oddDaysInterestPaidWhen, kOddDaysInterestPaidItems),
+    Combo(kValueOddDaysInterestCalculation, &G::oddDaysInterestCalculation,
+          kOddDaysInterestCalculationItems),
+    Combo(kValueShortPeriodInterestPaidHow, &G::shortPeriodInterestPaidHow,
+          kShortPeriodInterestPaidItems),
+    Combo(kValueShortPeriodInterestCalculation, &G::shortPeriodInterestCalculation,
+          kShortPeriodInterestCalculationItems),
+    Combo(kValueDepreciationMethod, &G::depreciationMethod, kDepreciationMethodItems),
+    Number(kValueBusinessUse, &G::businessUse),
+    Combo(kValueIrsConvention, &G::irsConvention, kIrsConventionItems),
+    Number(kValueAmountOfLoan, &G::amountOfLoan),
+    Combo(kValueTaxEffect, &G::taxEffect, kTaxEffectItems),
+    Number(kValueSecondInterestRate, &G::secondInterestRate),
+    Number(kValueFirstInterestRate, &G::firstInterestRate),
+    Combo(kValueRateBasis, &G::rateBasis, kRateBasisItems),
+    Combo(kValueDaysPerYear, &G::daysPerYearIndex, kDaysPerYearItems, kDaysPerYearRateBasisOffset),
+    Combo(kValueAccelerationMethod, &G::accelerationMethod, kAccelerationItems),
+    Combo(kValueApplyUSRule, &G::applyUSRule, kFalseTrueItems),
+    Number(kValueAccelerationPercentage, &G::accelerationPercentage),
+    Number(kValuePurchasePrice, &G::purchasePrice),
+    Number(kValuePriceIsPerUnits, &G::priceIsPerUnits),
+    Number(kValueMarginalTaxRate, &G::marginalTaxRate),
+    Number(kValueInflationRate, &G::inflationRate),
     // A fresh store starts from today; "Defaults" in the dialog proposes the first of the month.
-    {kValueStartingDate, &G::startingDate, kStartingDateItems, 0, 0},
-    {kValueInterestAndPointsAre, &G::interestAndPointsAre, kDeductibilityItems},
-    {kValueDiscountRate, &G::discountRate, {}},
-    {kValueTwiceMonthlyDays, &G::twiceMonthlyDays, kTwiceMonthlyDaysItems},
-}};
+    Combo(kValueStartingDate, &G::startingDate, kStartingDateItems, 0, 0),
+    Combo(kValueInterestAndPointsAre, &G::interestAndPointsAre, kDeductibilityItems),
+    Number(kValueDiscountRate, &G::discountRate),
+    Combo(kValueTwiceMonthlyDays, &G::twiceMonthlyDays, kTwiceMonthlyDaysItems),
+};
 
 }  // namespace
 
