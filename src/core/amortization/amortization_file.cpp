@@ -42,7 +42,7 @@ struct TFileHeader {
 };
 
 [[noreturn]] void RefuseFile() {
-    RaiseFinanceError(412);
+    RaiseFinanceError(FinanceError::UnsupportedFileVersion);
 }
 
 [[noreturn]] void RaiseFileError(const char* what, const std::filesystem::path& path, int error) {

@@ -47,7 +47,7 @@ long double ActuarialNPV(std::span<const TActuarialFlow> flows, long double i) {
 TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& payments,
                           TUnitPeriod unit, long double guessPercent) {
     if (advances.empty() || payments.empty()) {
-        RaiseFinanceError(410);
+        RaiseFinanceError(FinanceError::CannotDeriveIrr);
     }
     TDayNumber start = advances.front().date;
     for (const TCashFlow& advance : advances) {
@@ -61,7 +61,7 @@ TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& pa
     flows.reserve(advances.size() + payments.size());
     const auto add = [&](const TCashFlow& flow, long double sign) {
         if (flow.date == kNoDate || flow.date < start) {
-            RaiseFinanceError(411);
+            RaiseFinanceError(FinanceError::EndBeforeStart);
         }
         flows.push_back(
             {sign * flow.amount, MeasureUnitPeriods(unit, start, flow.date, seriesDay)});

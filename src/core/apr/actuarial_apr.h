@@ -30,8 +30,8 @@ long double ActuarialNPV(std::span<const TActuarialFlow> flows, long double i);
 // The APR of Regulation Z, Appendix J, by the actuarial method: advances and payments (dated,
 // positive amounts), measured in `unit` from the first advance, the term of a single advance
 // repaid by a single payment being its own unit-period. `guessPercent` starts the search (0
-// lets it choose). Finance error 410 when no rate balances the flows, 411 for a payment dated
-// before the first advance.
+// lets it choose). FinanceError::CannotDeriveIrr when no rate balances the flows,
+// EndBeforeStart for a payment dated before the first advance.
 TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& payments,
                           TUnitPeriod unit, long double guessPercent);
 

@@ -36,7 +36,7 @@ TCashFlowList AprPaymentFlows(const TschFlexAmort& schedule) {
 TAprSolution ComputeAPR(const TschFlexAmort& schedule, Money oneTimeFees) {
     const auto& rows = schedule.RecordList();
     if (rows.size() < 2) {
-        RaiseFinanceError(410);
+        RaiseFinanceError(FinanceError::CannotDeriveIrr);
     }
     return ActuarialAPR(AprAdvanceFlows(schedule, oneTimeFees), AprPaymentFlows(schedule),
                         UnitPeriodOf(rows[1].PaymentPeriod), schedule.Inputs().AnnualRate);

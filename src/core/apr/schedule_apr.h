@@ -21,7 +21,7 @@ TCashFlowList AprPaymentFlows(const TschFlexAmort& schedule);
 // The APR of a finished schedule by Regulation Z, Appendix J: the advance flows repaid by the
 // payment flows, counted in the unit-period of the rows'
 // payment period (biweekly under "Half Monthly" acceleration). The annual rate starts the
-// search. Finance error 410 when no rate balances the flows.
+// search. FinanceError::CannotDeriveIrr when no rate balances the flows.
 TAprSolution ComputeAPR(const TschFlexAmort& schedule, Money oneTimeFees);
 
 }  // namespace qv

@@ -27,22 +27,22 @@ void TequAcceleratedPmt::Setup(int numPayments, int startPeriod, int amortMethod
     // The extra amount goes against a balance that grows period by period; neither a
     // continuous nor a simple-interest loan has such periods.
     if (compounding == kCompoundContinuous || compounding == kCompoundSimple) {
-        RaiseLoanError(710);
+        RaiseLoanError(LoanError::CompoundingPeriodZero);
     }
     if (std::fabs(pv.ToReal()) < kNotEntered || std::fabs(rate) < kNotEntered || numPayments == 0) {
-        RaiseLoanError(718);
+        RaiseLoanError(LoanError::ZeroInputNotAllowed);
     }
     if (pv.TenThousandths() < 0) {
-        RaiseLoanError(711);
+        RaiseLoanError(LoanError::AmountBelowZero);
     }
     if (numPayments < 0) {
-        RaiseLoanError(712);
+        RaiseLoanError(LoanError::TermBelowZero);
     }
     if (amortMethod < kAmortNormal || amortMethod > kAmortRuleOf78) {
-        RaiseLoanError(701);
+        RaiseLoanError(LoanError::UnknownAmortizationMethod);
     }
     if (std::fabs(extra.ToReal()) < kNotEntered || startPeriod < 1) {
-        RaiseLoanError(716);
+        RaiseLoanError(LoanError::NoExtraPayment);
     }
     NumPayments = numPayments;
     StartPeriod = startPeriod;
@@ -102,10 +102,10 @@ TequAcceleratedPmt::TWalk TequAcceleratedPmt::Walk(double i, long double payment
 
 void TequAcceleratedPmt::Calculate() {
     if (NumPayments == 0) {
-        RaiseLoanError(709);
+        RaiseLoanError(LoanError::CalculatorNotInitialized);
     }
     if (AmortMethod == kAmortRuleOf78) {
-        RaiseLoanError(714);
+        RaiseLoanError(LoanError::AcceleratedPaymentWithRule78);
     }
     // Held in double, as the loan equation holds its periodic rate, so that the regular payment
     // and every period's interest come from the same rate.

@@ -25,7 +25,7 @@ long double MonthlyAnnuityFactor(int n, long double j) {
 void TequAffordableHouse::Setup(int numPayments, double percentIncome, Money maintenance,
                                 Money taxesInsurance, double rate, Money cash, Money income) {
     if (income.IsZero()) {
-        RaiseLoanError(717);
+        RaiseLoanError(LoanError::AnnualIncomeZero);
     }
     NumPayments = numPayments;
     PercentIncome = percentIncome;

@@ -81,7 +81,7 @@ std::unique_ptr<TschSimpleBaseAmort> ScheduleFor(int method) {
         case kAmortRuleOf78:
             return std::make_unique<TschSimpleRules78Amort>();
         default:
-            RaiseScheduleError(215);
+            RaiseScheduleError(ScheduleError::UnknownAmortizationMethod);
     }
 }
 

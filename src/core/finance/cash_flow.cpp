@@ -12,7 +12,7 @@ namespace {
 Money Add(Money total, Money amount) {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(total.TenThousandths(), amount.TenThousandths(), &sum)) {
-        RaiseFinanceError(401);
+        RaiseFinanceError(FinanceError::Rounding);
     }
     return Money::FromTenThousandths(sum);
 }

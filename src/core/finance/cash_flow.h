@@ -26,7 +26,7 @@ struct TCashFlowSums {
     double years = 0.0;
 };
 
-// Raises 401 when an amount or a total is too large to hold as money.
+// Raises FinanceError::Rounding when an amount or a total is too large to hold as money.
 TCashFlowSums SumCashFlows(const TCashFlowList& flows, int periodsPerYear, bool dated);
 
 }  // namespace qv

@@ -10,107 +10,107 @@ const char kPaymentDoesNotCover[] =
 
 }  // namespace
 
-std::string FinanceErrorMessage(int code) {
+std::string FinanceErrorMessage(FinanceError code) {
     switch (code) {
-        case 401:
+        case FinanceError::Rounding:
             return "Rounding Error.";
-        case 402:
-        case 403:
+        case FinanceError::Empty402:
+        case FinanceError::Empty403:
             return "";
-        case 404:
+        case FinanceError::TermZero:
             return "'Term' can't be zero.\n\r\n\r'Total Periods' can't be zero.";
-        case 405:
+        case FinanceError::AmountZero:
             return "PV or Amount can't be zero.";
-        case 406:
+        case FinanceError::FutureValueZero:
             return "Future Value (FV) can't be zero.";
-        case 407:
+        case FinanceError::RateZero:
             return "Rate can't be zero.";
-        case 408:
+        case FinanceError::CashFlowsAllZero:
             return "Cash flows can't all be zero.";
-        case 409:
+        case FinanceError::TooManyUnknowns:
             return "Too many unknowns. Enter only one Zero value.";
-        case 410:
+        case FinanceError::CannotDeriveIrr:
             return "Sorry, can't derive IRR.";
-        case 411:
+        case FinanceError::EndBeforeStart:
             return "Ending date is earlier than starting date.";
-        case 412:
+        case FinanceError::UnsupportedFileVersion:
             return "Data file was created with an unsupported version.\r\rOr unrecognized file "
                    "type.";
-        case 413:
+        case FinanceError::GuessNotCloseEnough:
             return "The above 'Guess' is not close enough.\r\rEither enter a different 'Guess' or "
                    "\renter zero as a 'Guess' so Quorvant!\rcan provide the guess.";
-        case 414:
+        case FinanceError::PeriodOutOfRange:
             return "Invalid period. Out of range error.\r\rRequested period does not exist.";
-        case 415:
+        case FinanceError::YieldOutOfRange:
             return "Yield calculation out of range.\r";
-        case 416:
+        case FinanceError::YieldZero:
             return "Yield can't be zero.\r";
-        case 417:
+        case FinanceError::DiscountRateZero:
             return "Discount rate can't be zero.\r";
-        case 418:
+        case FinanceError::NoUnknowns:
             return "No unknowns. Enter a Zero for unknown value.";
-        case 419:
+        case FinanceError::DatesOutOfSequence:
             return "Dates out of sequence.";
-        case 420:
+        case FinanceError::IllegalZeroValues:
             return "Illegal zero value or too many zero values entered.\r\rCurrent Price and "
                    "Yield-to-Maturity (or Discount Rate) can't both be zero.\r\rAlso, make sure "
                    "Coupon Rate, Annual Rate, Call Price and/or Redemption Value aren't zero.";
-        case 421:
+        case FinanceError::TBillTermOverOneYear:
             return "T-bill term cannot exceed one year.";
         default:
             return "Unknown schedule error.";
     }
 }
 
-std::string LoanErrorMessage(int code) {
+std::string LoanErrorMessage(LoanError code) {
     switch (code) {
-        case 701:
+        case LoanError::UnknownAmortizationMethod:
             return "Unknown Amortization Method.";
-        case 702:
+        case LoanError::InfiniteTerm:
             return "Infinite term.\rPayment is less than interest.";
-        case 703:
-        case 705:
+        case LoanError::PaymentDoesNotCoverPrincipal:
+        case LoanError::RateBelowZero:
             return kPaymentDoesNotCover;
-        case 704:
+        case LoanError::RateExceeds100Percent:
             return "Rate exceeds 100%.\r";
-        case 706:
+        case LoanError::CannotSolveRate:
             return "Can't solve for rate.\r";
-        case 707:
+        case LoanError::RateNotForMethod:
             return "Rate can't be calculated for this\r\ramortization method.";
-        case 708:
+        case LoanError::TooManyUnknowns:
             return "Too many unknowns. Enter only one Zero value.";
-        case 709:
+        case LoanError::CalculatorNotInitialized:
             return "Internal Error - calculator class not correctly initialized.";
-        case 710:
+        case LoanError::CompoundingPeriodZero:
             return "Internal Error - compounding period equals 0.";
-        case 711:
+        case LoanError::AmountBelowZero:
             return "Amount less than zero.";
-        case 712:
+        case LoanError::TermBelowZero:
             return "Term less than zero.";
-        case 713:
+        case LoanError::AmountNotSolvableForFixedPrincipal:
             return "Can't calc for loan amount when 'Fixed Principal' method is selected.";
-        case 714:
+        case LoanError::AcceleratedPaymentWithRule78:
             return "Accelerated Payment Calculator does not support 'Rule-of-78s'";
-        case 715:
+        case LoanError::SecondMortgageNotRequired:
             return "Second Mortgage not required.\r\rCash available plus first mortgage is "
                    "equal\r\rto or greater than the purchase price.";
-        case 716:
+        case LoanError::NoExtraPayment:
             return "No extra payment paid. 'Extra Amount Paid'\r\rand 'Increase Starts at Period' "
                    "can't\r\rbe 0 (zero).";
-        case 717:
+        case LoanError::AnnualIncomeZero:
             return "Annual income can't be zero.";
-        case 718:
+        case LoanError::ZeroInputNotAllowed:
             return "No zero values allowed for input.";
         default:
             return "Unknown loan equation error.";
     }
 }
 
-void RaiseFinanceError(int code) {
+void RaiseFinanceError(FinanceError code) {
     throw EFinanceException(FinanceErrorMessage(code));
 }
 
-void RaiseLoanError(int code) {
+void RaiseLoanError(LoanError code) {
     throw ELoanException(LoanErrorMessage(code));
 }
 

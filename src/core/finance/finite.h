@@ -7,8 +7,8 @@
 namespace qv {
 
 // A figure that overflowed or has no real value is never handed on: it becomes the finance
-// error `code` (401, the rounding error, where nothing more particular applies).
-inline long double RequireFinite(long double value, int code = 401) {
+// error `code` (the rounding error, where nothing more particular applies).
+inline long double RequireFinite(long double value, FinanceError code = FinanceError::Rounding) {
     if (!std::isfinite(value)) {
         RaiseFinanceError(code);
     }

@@ -29,7 +29,7 @@ long double TequFV::Keep(long double pv, long double grown) {
     pv_ = pv;
     fv_ = 0.0L;
     growth_ = 0.0L;
-    // Raises 401 for an amount that overflowed or has no real value.
+    // Raises the rounding error for an amount that overflowed or has no real value.
     fv_ = RoundDigits(2, false, grown);
     growth_ = fv_ - pv_;
     return fv_;
@@ -74,15 +74,15 @@ long double TequFV::FutureValueByPeriods(bool simple, long double pv, long doubl
 
 long double TequFV::EffectiveYield() const {
     if (pv_ == 0.0L) {
-        RaiseFinanceError(405);
+        RaiseFinanceError(FinanceError::AmountZero);
     }
     if (yieldDays_ == 0) {
-        RaiseFinanceError(404);
+        RaiseFinanceError(FinanceError::TermZero);
     }
     const long double exponent = static_cast<long double>(yieldPeriods_) / yieldDays_;
     const long double yield = (TequPower::Power(exponent, growth_ / pv_ + 1.0L) - 1.0L) * 100.0L;
     if (!std::isfinite(yield)) {
-        RaiseFinanceError(415);
+        RaiseFinanceError(FinanceError::YieldOutOfRange);
     }
     return yield;
 }

@@ -19,8 +19,8 @@ class TequFV {
                                      long double i);
 
     // The annual percentage yield of the last call: ((FV / PV)^(YieldPeriods / YieldDays) - 1)
-    // x 100. Raises 405 for a zero starting amount, 404 for a zero term and 415 when the
-    // growth has no real yield.
+    // x 100. Raises AmountZero for a zero starting amount, TermZero for a zero term and
+    // YieldOutOfRange when the growth has no real yield.
     long double EffectiveYield() const;
 
     long double PV() const { return pv_; }

@@ -20,23 +20,23 @@ bool IsLevelPayment(int method) {
 
 void RequireKnownMethod(int method) {
     if (method < kAmortNormal || method > kAmortRuleOf78) {
-        RaiseLoanError(701);
+        RaiseLoanError(LoanError::UnknownAmortizationMethod);
     }
 }
 
 void RequireTerm(double n) {
     if (n == 0.0) {
-        RaiseFinanceError(404);
+        RaiseFinanceError(FinanceError::TermZero);
     }
     if (n < 0.0) {
-        RaiseLoanError(712);
+        RaiseLoanError(LoanError::TermBelowZero);
     }
 }
 
 // The closed forms are written for a rate above -100%; at or below it the powers blow up.
 void RequireRateAboveMinusOne(long double rate) {
     if (!(rate > -1.0L)) {
-        RaiseLoanError(705);
+        RaiseLoanError(LoanError::RateBelowZero);
     }
 }
 
@@ -64,7 +64,7 @@ Money RoundedToCents(long double value) {
 
 double CheckedTerm(long double term) {
     if (!std::isfinite(term) || std::fabs(term) > std::numeric_limits<std::int32_t>::max()) {
-        RaiseLoanError(702);
+        RaiseLoanError(LoanError::InfiniteTerm);
     }
     return static_cast<double>(term);
 }
@@ -83,7 +83,7 @@ long double LevelTerm(long double owed, long double payment, long double i) {
 
 double PrincipalOnlyTerm(Money payment, Money pv) {
     if (payment.IsZero()) {
-        RaiseLoanError(702);
+        RaiseLoanError(LoanError::InfiniteTerm);
     }
     return CheckedTerm(pv.ToReal() / payment.ToReal());
 }
@@ -115,7 +115,7 @@ Money FixedPrincipalInterest(Money principal, long long count, bool advance, lon
 // Level payments must exceed one period's interest, or the loan is never repaid.
 void RequirePaymentAboveInterest(Money payment, long double rate, Money pv) {
     if (!(payment.ToReal() > rate * pv.ToReal()) || payment.IsZero()) {
-        RaiseLoanError(702);
+        RaiseLoanError(LoanError::InfiniteTerm);
     }
 }
 
@@ -132,7 +132,7 @@ int TequLoan::Setup(int numPayments, int paymentMethod, int amortMethod, Money p
     Rate = amortMethod == kAmortNoInterest ? 0.0 : periodicRate;
     PV = pv;
     if (numPayments < 0) {
-        RaiseLoanError(712);
+        RaiseLoanError(LoanError::TermBelowZero);
     }
 
     constexpr std::int64_t kOneCent = 100;
@@ -149,7 +149,7 @@ int TequLoan::Setup(int numPayments, int paymentMethod, int amortMethod, Money p
     hit(Rate == 0.0 && amortMethod != kAmortNoInterest, kUnknownRate);
     hit(std::llabs(payment.TenThousandths()) < kOneCent, kUnknownPayment);
     if (hits > 1) {
-        RaiseLoanError(708);
+        RaiseLoanError(LoanError::TooManyUnknowns);
     }
     if (hits == 1) {
         Unknown = static_cast<std::uint8_t>(unknown);
@@ -161,7 +161,7 @@ int TequLoan::Setup(int numPayments, int paymentMethod, int amortMethod, Money p
 
 void TequLoan::Calculate() {
     if (Unknown == kUnknownNone || Unknown > kUnknownPayment) {
-        RaiseLoanError(709);
+        RaiseLoanError(LoanError::CalculatorNotInitialized);
     }
     Interest = Money();
     const bool advance = PaymentMethod == kPaymentAdvance;
@@ -217,7 +217,7 @@ double TequLoan::SolveLoanRate() {
     if (AmortMethod == kAmortInterestOnly && PaymentMethod == kPaymentArrears) {
         return static_cast<double>(Payment.ToReal() / PV.ToReal());
     }
-    RaiseLoanError(707);
+    RaiseLoanError(LoanError::RateNotForMethod);
 }
 
 void TequLoan::EnsureCalculated() {
@@ -303,10 +303,10 @@ Money TequLoan::PVArrears(double n, int method, Money payment, long double rate)
     RequireRateAboveMinusOne(rate);
     switch (method) {
         case kAmortFixedPrincipal:
-            RaiseLoanError(713);
+            RaiseLoanError(LoanError::AmountNotSolvableForFixedPrincipal);
         case kAmortInterestOnly:
             if (rate == 0.0L) {
-                RaiseFinanceError(407);
+                RaiseFinanceError(FinanceError::RateZero);
             }
             return RoundedToCents(payment.ToReal() / rate);
         case kAmortNoInterest:
@@ -320,7 +320,7 @@ Money TequLoan::PVAdvance(double n, int method, Money payment, long double rate)
     RequireKnownMethod(method);
     RequireRateAboveMinusOne(rate);
     if (method == kAmortInterestOnly) {
-        RaiseLoanError(701);
+        RaiseLoanError(LoanError::UnknownAmortizationMethod);
     }
     if (IsLevelPayment(method)) {
         return RoundedToCents(payment.ToReal() * (1.0L + AdvanceFactor(n, rate)));
@@ -332,7 +332,7 @@ double TequLoan::TermArrears(int method, Money payment, long double rate, Money 
     RequireKnownMethod(method);
     RequireRateAboveMinusOne(rate);
     if (method == kAmortInterestOnly) {
-        RaiseLoanError(702);
+        RaiseLoanError(LoanError::InfiniteTerm);
     }
     if (!IsLevelPayment(method)) {
         return PrincipalOnlyTerm(payment, pv);
@@ -345,7 +345,7 @@ double TequLoan::TermAdvance(int method, Money payment, long double rate, Money 
     RequireKnownMethod(method);
     RequireRateAboveMinusOne(rate);
     if (method == kAmortInterestOnly) {
-        RaiseLoanError(702);
+        RaiseLoanError(LoanError::InfiniteTerm);
     }
     if (!IsLevelPayment(method)) {
         return PrincipalOnlyTerm(payment, pv);
@@ -360,14 +360,14 @@ double TequLoan::SolveRate(int n, int adv, double guess, long double target, lon
     const std::optional<long double> rate =
         SolvePeriodicRate(n, adv != 0, pv, pmt, target, guess == 0.0 ? 0.1L : guess);
     if (!rate) {
-        RaiseLoanError(706);
+        RaiseLoanError(LoanError::CannotSolveRate);
     }
     return static_cast<double>(*rate);
 }
 
 Money TequLoan::CheckedPayment(double n, long double rate, Money pv) {
     if (pv.TenThousandths() < 0 || n < 0 || rate < 0) {
-        RaiseLoanError(703);
+        RaiseLoanError(LoanError::PaymentDoesNotCoverPrincipal);
     }
     return PaymentArrears(n, kAmortNormal, rate, pv);
 }

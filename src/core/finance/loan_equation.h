@@ -29,11 +29,12 @@ enum TLoanUnknown : std::uint8_t {
 // The four-unknown loan equation: amount, number of payments, periodic rate and payment. The
 // one input left at zero is solved; Canadian and Rule of 78's loans use the Normal formulas.
 //
-// Errors (ELoanException unless noted): 701 unknown method, 702 infinite term, 705 a periodic
-// rate of -100% or less, 706 rate not found, 707 rate not solvable for the method, 708 more
-// than one unknown, 709 nothing to solve, 712 a negative number of payments, 713 amount not
-// solvable for Fixed Principal; finance errors 401 for a figure too large to hold, 404 for a
-// zero term and 407 for an Interest Only amount at a zero rate. After an error the inputs are
+// Errors (LoanError unless noted): UnknownAmortizationMethod, InfiniteTerm, RateBelowZero for
+// a periodic rate of -100% or less, CannotSolveRate when no rate is found, RateNotForMethod,
+// TooManyUnknowns, CalculatorNotInitialized with nothing to solve, TermBelowZero for a
+// negative number of payments, AmountNotSolvableForFixedPrincipal; FinanceError Rounding for a
+// figure too large to hold, TermZero for a zero term and RateZero for an Interest Only amount
+// at a zero rate. After an error the inputs are
 // kept and the next getter tries again.
 class TequLoan {
   public:
@@ -63,12 +64,12 @@ class TequLoan {
     static double TermArrears(int method, Money payment, long double rate, Money pv);
     static double TermAdvance(int method, Money payment, long double rate, Money pv);
     // The periodic rate at which the future value of pv and n payments of pmt (signs as cash
-    // flows) reaches `target`, in advance when adv is 1, to full precision; loan error 706
-    // when no rate above -100% does.
+    // flows) reaches `target`, in advance when adv is 1, to full precision;
+    // CannotSolveRate when no rate above -100% does.
     double SolveRate(int n, int adv, double guess, long double target, long double pv,
                      long double pmt);
-    // The Normal payment in arrears for inputs that are all zero or above; loan error 703
-    // otherwise.
+    // The Normal payment in arrears for inputs that are all zero or above;
+    // PaymentDoesNotCoverPrincipal otherwise.
     static Money CheckedPayment(double n, long double rate, Money pv);
 
   protected:

@@ -23,7 +23,7 @@ Money Money::FromReal(long double units) {
     constexpr long double kLimit = 9223372036854775807.0L;
     const long double scaled = units * 10000.0L;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= kLimit) {
-        RaiseFinanceError(401);
+        RaiseFinanceError(FinanceError::Rounding);
     }
     return Money(static_cast<std::int64_t>(RoundHalfEven(scaled)));
 }

@@ -16,7 +16,7 @@ class Money {
     constexpr Money() = default;
 
     static constexpr Money FromTenThousandths(std::int64_t count) { return Money(count); }
-    // Raises finance error 401 when the value is not a finite amount that fits.
+    // Raises FinanceError::Rounding when the value is not a finite amount that fits.
     static Money FromReal(long double units);
 
     constexpr std::int64_t TenThousandths() const { return count_; }

@@ -25,7 +25,7 @@ long double TequNPV::Calculate() {
     sums_ = SumCashFlows(flows_, periodsPerYear_, dated_);
     // At -100 % a period a later flow is worth infinitely much today.
     if (!(rate_ > -1.0)) {
-        RaiseFinanceError(415);
+        RaiseFinanceError(FinanceError::YieldOutOfRange);
     }
     const long double npv = dated_ ? DatedNPV(flows_, rate_) : PeriodicNPV(flows_, offset_, rate_);
     npv_ = RequireFinite(npv);
@@ -47,7 +47,7 @@ long double TequNPV::DatedNPV(const TCashFlowList& flows, long double r) {
     long double npv = 0.0L;
     for (const TCashFlow& flow : flows) {
         if (flow.date == kNoDate || start == kNoDate || flow.date < start) {
-            RaiseFinanceError(411);
+            RaiseFinanceError(FinanceError::EndBeforeStart);
         }
         factor = flow.date >= at ? factor * TequPower::IntPower(flow.date - at, day)
                                  : TequPower::IntPower(flow.date - start, day);

@@ -13,12 +13,12 @@ class TequNPV {
     void Setup(int other, int periodsPerYear, bool dated, double offset, TCashFlowList flows,
                double rate);
     // The sums, then the net present value. On an error the value is 0 and the error goes on:
-    // 411 for a dated flow before the first, 415 for a rate of -100 % or below, 401 when the
-    // value overflows.
+    // EndBeforeStart for a dated flow before the first, YieldOutOfRange for a rate of -100 %
+    // or below, Rounding when the value overflows.
     long double Calculate();
 
-    // Sum of amount_k / (1 + r)^(days since the first flow / 365); raises 411 for a flow dated
-    // before the first. Returns what the arithmetic gives, which the caller checks.
+    // Sum of amount_k / (1 + r)^(days since the first flow / 365); raises EndBeforeStart for a
+    // flow dated before the first. Returns what the arithmetic gives, which the caller checks.
     static long double DatedNPV(const TCashFlowList& flows, long double r);
     // Sum of amount_k / (1 + r)^(offset + k); the first flow is left undiscounted unless the
     // offset is positive.

@@ -11,7 +11,7 @@ namespace qv {
 long double TequPV::PresentValue(long double n, bool advance, long double fv, long double payment,
                                  long double i) {
     if (!(i > 0.0L)) {
-        RaiseFinanceError(407);
+        RaiseFinanceError(FinanceError::RateZero);
     }
     const long double timing = advance ? 1.0L : 0.0L;
     const long double annuity = (1.0L - TequPower::Power(timing - n, 1.0L + i)) / i + timing;

@@ -6,7 +6,7 @@ namespace qv {
 class TequPV {
   public:
     // The value today of n payments (in advance when `advance`) and of fv after n periods, at i
-    // per period. Raises 407 unless i is above 0.
+    // per period. Raises RateZero unless i is above 0.
     static long double PresentValue(long double n, bool advance, long double fv,
                                     long double payment, long double i);
     // amount x e^(-rate x time).

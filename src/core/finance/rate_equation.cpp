@@ -23,10 +23,10 @@ bool IsActualDayBasis(int basis) {
 // infinity. The equations keep rates in double, so a rate must also fit there.
 long double Usable(long double rate, long double from) {
     if (!std::isfinite(static_cast<double>(rate))) {
-        RaiseLoanError(from > 0 ? 704 : 705);
+        RaiseLoanError(from > 0 ? LoanError::RateExceeds100Percent : LoanError::RateBelowZero);
     }
     if (rate <= -1.0L) {
-        RaiseLoanError(705);
+        RaiseLoanError(LoanError::RateBelowZero);
     }
     return rate;
 }
@@ -63,7 +63,7 @@ long double TequRate::ConvertNominalRate(int periodsPerYear, int compoundingsPer
         converted = a * (TequPower::Power(m / a, 1.0L + nominal / m) - 1.0L);
     }
     if (!std::isfinite(static_cast<double>(converted))) {
-        RaiseLoanError(nominal > 0 ? 704 : 705);
+        RaiseLoanError(nominal > 0 ? LoanError::RateExceeds100Percent : LoanError::RateBelowZero);
     }
     return converted;
 }
@@ -79,7 +79,7 @@ long double TequRate::NominalFromPeriodic(int periodsPerYear, int compoundingsPe
         nominal = m * (TequPower::Power(a / m, 1.0L + x / a) - 1.0L);
     }
     if (!std::isfinite(static_cast<double>(nominal))) {
-        RaiseLoanError(x > 0 ? 704 : 705);
+        RaiseLoanError(x > 0 ? LoanError::RateExceeds100Percent : LoanError::RateBelowZero);
     }
     return nominal;
 }

@@ -9,7 +9,8 @@ namespace qv {
 // codes, compoundings and bases combo indexes (finance/frequency_tables.h).
 //
 // A conversion whose result would not be a usable rate (not finite, or a periodic rate of
-// -100% or less) raises loan error 704 for a rate too high and 705 for one too low.
+// -100% or less) raises LoanError::RateExceeds100Percent for a rate too high and RateBelowZero
+// for one too low.
 class TequRate {
   public:
     // Set by every conversion that uses a rate basis; read back by callers.

@@ -41,7 +41,7 @@ bool SolveFrom(const Npv& npv, long double x, long double& root) {
 }
 
 // The caller's annual guess first, as a rate per period (0.1 when the guess is nearly zero),
-// then the fixed starts; 410 when none converges.
+// then the fixed starts; CannotDeriveIrr when none converges.
 template <typename Npv>
 long double FindRoot(const Npv& npv, long double guess, int periodsPerYear) {
     const long double start = std::fabs(guess) < 0.001L ? 0.1L : guess / periodsPerYear;
@@ -54,7 +54,7 @@ long double FindRoot(const Npv& npv, long double guess, int periodsPerYear) {
             return root;
         }
     }
-    RaiseFinanceError(410);
+    RaiseFinanceError(FinanceError::CannotDeriveIrr);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ long double TequIRR::DatedIRR(const TCashFlowList& flows, long double guess) {
 long double TequIRR::PeriodicIRR(const TCashFlowList& flows, long double offset, int periodsPerYear,
                                  long double guess) {
     if (periodsPerYear <= 0) {
-        RaiseFinanceError(404);
+        RaiseFinanceError(FinanceError::TermZero);
     }
     const auto npv = [&flows, offset](long double r) {
         return TequNPV::PeriodicNPV(flows, offset, r);

@@ -13,8 +13,8 @@ class TequIRR {
     // `guess` is in percent a year (0 lets the program choose).
     void Setup(int periodsPerYear, TCashFlowList flows, bool dated, double offset, double guess);
     // The sums, then the rate in percent a year. On an error the rate is 0 and the error goes
-    // on: 410 when no start converges, 411 for a dated flow before the first, 404 for periodic
-    // flows without a positive number of periods a year.
+    // on: CannotDeriveIrr when no start converges, EndBeforeStart for a dated flow before the
+    // first, TermZero for periodic flows without a positive number of periods a year.
     double Calculate();
 
     // The annual effective rate, in percent, of dated flows; `guess` is an annual decimal
@@ -27,7 +27,8 @@ class TequIRR {
                                    int periodsPerYear, long double guess);
 
     // The rate per period at which `npv` is zero, searched as the rates above are: from the
-    // annual `guess` taken per period, then the fixed starts; 410 when none converges.
+    // annual `guess` taken per period, then the fixed starts; CannotDeriveIrr when none
+    // converges.
     static long double SolvePeriodRate(const std::function<long double(long double)>& npv,
                                        long double guess, int periodsPerYear);
 

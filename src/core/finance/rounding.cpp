@@ -69,7 +69,7 @@ long double RoundThroughText(int decimals, long double x) {
     char* end = nullptr;
     const long double value = std::strtold(rounded.c_str(), &end);
     if (end != rounded.c_str() + rounded.size() || !std::isfinite(value)) {
-        RaiseFinanceError(401);
+        RaiseFinanceError(FinanceError::Rounding);
     }
     return value;
 }
@@ -78,7 +78,7 @@ long double RoundThroughText(int decimals, long double x) {
 
 long double RoundDecimalText(int decimals, long double x) {
     if (!std::isfinite(x)) {
-        RaiseFinanceError(401);
+        RaiseFinanceError(FinanceError::Rounding);
     }
     if (x == 0.0L) {
         return 0.0L;
@@ -104,7 +104,7 @@ long double RoundDecimalText(int decimals, long double x) {
 
 long double RoundDigits(int k, bool roundHalfEven, long double x) {
     if (!std::isfinite(x)) {
-        RaiseFinanceError(401);
+        RaiseFinanceError(FinanceError::Rounding);
     }
     const long double scale = k >= 0 && k <= 6 ? kPowersOfTen[k] : std::pow(10.0L, k * 1.0L);
     const long double whole = k > 0 ? std::trunc(x) : 0.0L;

@@ -61,7 +61,7 @@ int TequBalloonPmt::Setup(int term, int periodDue, int timing, int compounding, 
     hit(BelowOneCent(payment), kBalloonUnknownPayment);
     hit(balloonMode_ && balloon.TenThousandths() < kOneCent, kBalloonUnknownBalloon);
     if (hits > 1) {
-        RaiseScheduleError(211);
+        RaiseScheduleError(ScheduleError::TooManyUnknowns);
     }
     return unknown_;
 }
@@ -75,7 +75,7 @@ void TequBalloonPmt::Calculate() {
         case kBalloonUnknownBalloon:
             break;
         default:
-            RaiseScheduleError(232);
+            RaiseScheduleError(ScheduleError::NoUnknowns);
     }
     totalInterest_ = Money();
     const double periodic = static_cast<double>(
@@ -107,7 +107,7 @@ void TequBalloonPmt::Calculate() {
 
 bool TequBalloonPmt::Build(int n, Money amount, Money payment, long double rate) {
     if (n < 1 || n > kLongestSimpleTerm) {
-        RaiseScheduleError(214);
+        RaiseScheduleError(ScheduleError::PeriodOutOfRange);
     }
     TSimpleScheduleInputs inputs;
     inputs.Term = static_cast<std::uint16_t>(n);
@@ -196,7 +196,7 @@ void TequBalloonPmt::GiveUp() {
             break;
     }
     totalInterest_ = Money();
-    RaiseScheduleError(230);
+    RaiseScheduleError(ScheduleError::SearchTriesExhausted);
 }
 
 void TequBalloonPmt::SolveWithoutBalloon() {
@@ -229,7 +229,7 @@ void TequBalloonPmt::SolvePaymentNumber() {
     Build(payoff, amount_, payment_, annualRate_ / 100.0L);
     int n = schedule_.LastIndex() + 1;
     if (balloon_ < BalloonAt(n)) {
-        RaiseScheduleError(238);
+        RaiseScheduleError(ScheduleError::BalloonTooLow);
     }
     // Walk back to the last payment whose balloon the given one no longer covers; the balloon
     // falls due at the payment after it.
@@ -246,7 +246,7 @@ void TequBalloonPmt::SolvePaymentNumber() {
 void TequBalloonPmt::SolvePayment() {
     const Money retiring = loan_.GetPayment();
     if (balloon_ < retiring) {
-        RaiseScheduleError(238);
+        RaiseScheduleError(ScheduleError::BalloonTooLow);
     }
     const long double rate = annualRate_ / 100.0L;
     const long double found =

@@ -26,11 +26,13 @@ enum TBalloonUnknown : int {
 // The balloon due at payment n is the balance after payment n - 1 plus the interest of period
 // n, read from a Normal schedule with the regular payment.
 //
-// Schedule errors: 211 two or more zeros (the balloon and its payment number both zero
-// included), 232 nothing to solve, 238 a balloon below the payment that retires the loan by
-// the due payment, 230 a search that cannot reach the balloon (the solved value and the total
-// interest are then 0), 201 a balloon due at payment 1 or after the loan is paid off, 214 a
-// due payment outside 1..65535. Errors of the loan equation pass through.
+// Schedule errors: TooManyUnknowns for two or more zeros (the balloon and its payment number
+// both zero included), NoUnknowns with nothing to solve, BalloonTooLow for a balloon below the
+// payment that retires the loan by the due payment, SearchTriesExhausted for a search that
+// cannot reach the balloon (the solved value and the total interest are then 0),
+// TotalPeriodsNotAboveBalancePeriod for a balloon due at payment 1 or after the loan is paid
+// off, PeriodOutOfRange for a due payment outside 1..65535. Errors of the loan equation pass
+// through.
 class TequBalloonPmt {
   public:
     // `rate` is the annual percentage; `timing` a TPaymentMethod; `term` is only used without a
@@ -74,7 +76,7 @@ class TequBalloonPmt {
     // narrower than `resolution`. The ends must lie on either side of the value.
     template <typename Trial>
     long double Bisect(long double lo, long double hi, long double resolution, Trial trial);
-    // Clears the solved value and the total interest and raises error 230.
+    // Clears the solved value and the total interest and raises SearchTriesExhausted.
     [[noreturn]] void GiveUp();
 
     Money amount_;

@@ -18,20 +18,20 @@ class TschBaseAmort : public TAbstractSchedule<Record> {
 
     int LastIndex() const override { return static_cast<int>(this->Records.size()) - 1; }
 
-    // Error 220 without a target; copying the list onto itself changes nothing.
+    // DestinationNotAllocated without a target; copying the list onto itself changes nothing.
     void CopyTo(TRecordList* target) const override {
         if (target == nullptr) {
-            RaiseScheduleError(220);
+            RaiseScheduleError(ScheduleError::DestinationNotAllocated);
         }
         if (target != &this->Records) {
             *target = this->Records;
         }
     }
 
-    // Error 219 without a target.
+    // RecordNotAllocated without a target.
     void CopyRecord(const Record& source, Record* target) const override {
         if (target == nullptr) {
-            RaiseScheduleError(219);
+            RaiseScheduleError(ScheduleError::RecordNotAllocated);
         }
         *target = source;
     }
@@ -43,7 +43,8 @@ class TschBaseAmort : public TAbstractSchedule<Record> {
     // Validates, solves the unknown, builds and finishes.
     virtual void Calculate() = 0;
 
-    // The last record's balance and period number; error 214 when there is no record.
+    // The last record's balance and period number; PeriodOutOfRange when there is no
+    // record.
     virtual double FinalBalance() const { return LastRecord().Balance; }
     virtual int LastPeriodNumber() const { return LastRecord().PeriodNumber; }
 
@@ -57,14 +58,16 @@ class TschBaseAmort : public TAbstractSchedule<Record> {
 
   protected:
     // Record n, or the schedule error `code` when there is no such record.
-    const Record& RecordAt(int n, int code) const {
+    const Record& RecordAt(int n, ScheduleError code) const {
         if (n < 0 || n > LastIndex()) {
             RaiseScheduleError(code);
         }
         return this->Records[static_cast<std::size_t>(n)];
     }
 
-    const Record& LastRecord() const { return RecordAt(LastIndex(), 214); }
+    const Record& LastRecord() const {
+        return RecordAt(LastIndex(), ScheduleError::PeriodOutOfRange);
+    }
 
     TequRate Rates;
     TequFV FV;

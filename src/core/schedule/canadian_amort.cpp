@@ -6,10 +6,10 @@ namespace qv {
 
 bool TschCanadianAmort::SetInputs(const TFlexScheduleInputs& inputs) {
     if (inputs.CompoundingPeriod != kPeriodSemiannually) {
-        RaiseScheduleError(202);
+        RaiseScheduleError(ScheduleError::CanadianNeedsSemiannualCompounding);
     }
     if (inputs.PaymentPeriod != kPeriodMonthly) {
-        RaiseScheduleError(203);
+        RaiseScheduleError(ScheduleError::CanadianNeedsMonthlyPayments);
     }
     return TschFlexAmort::SetInputs(inputs);
 }

@@ -11,7 +11,7 @@ namespace qv {
 
 void TschFixPrinAmort::SetFixedPrincipal() {
     if (In.Term == 0) {
-        RaiseScheduleError(234);
+        RaiseScheduleError(ScheduleError::FixedPrincipalWithZeroTerm);
     }
     const bool paymentGiven =
         In.PeriodicPayment.TenThousandths() < 0 || In.PeriodicPayment.TenThousandths() >= kOneCent;

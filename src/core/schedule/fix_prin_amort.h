@@ -17,7 +17,8 @@ class TschFixPrinAmort : public TschFlexAmort {
     double FixedPrincipal() const { return fixedPrincipal_; }
 
   protected:
-    // The payment, or the amount over the term, rounded to cents; error 234 for a term of 0.
+    // The payment, or the amount over the term, rounded to cents; FixedPrincipalWithZeroTerm
+    // for a term of 0.
     void SetFixedPrincipal();
     // Row 1 at the first payment date and its length, without the short-period reduction.
     TPeriodRecord FirstRowWithLength();

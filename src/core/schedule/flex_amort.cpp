@@ -19,12 +19,17 @@ namespace {
 constexpr int kLastDateYear = 2079;
 // Amounts below this count as not entered.
 constexpr std::int64_t kEnteredAmount = 90;
+// An annual rate of this many percent or less counts as not entered.
+constexpr double kUnenteredRatePercent = 0.009;
 constexpr int kMostDays = std::numeric_limits<std::int16_t>::max();
+// Over days FV leaves an amount under a cent as it is; the one-period shortcut of the interest
+// step takes only amounts it grows.
+constexpr long double kLeastAmountGrownByDays = 0.01L;
 
 // A day count kept in a record's 16-bit field.
 std::int16_t DayCount(int days) {
     if (days > kMostDays) {
-        RaiseScheduleError(221);
+        RaiseScheduleError(ScheduleError::CashFlowBeyond2079);
     }
     return static_cast<std::int16_t>(days);
 }
@@ -39,10 +44,10 @@ TschFlexAmort::TschFlexAmort() : dateLimit_(DMYToDate(1, 1, kLastDateYear)) {}
 
 bool TschFlexAmort::SetInputs(const TFlexScheduleInputs& inputs) {
     if (inputs.FirstPmtDate < inputs.OrigDate) {
-        RaiseScheduleError(218);
+        RaiseScheduleError(ScheduleError::FirstPaymentBeforeOrigination);
     }
     if (inputs.USRule != 0 && inputs.CompoundingPeriod < inputs.PaymentPeriod) {
-        RaiseScheduleError(204);
+        RaiseScheduleError(ScheduleError::UsRuleCompoundingTooFrequent);
     }
     In = inputs;
     paidInAdvance_ = In.OrigDate == In.FirstPmtDate;
@@ -51,14 +56,14 @@ bool TschFlexAmort::SetInputs(const TFlexScheduleInputs& inputs) {
 
 void TschFlexAmort::CheckMethodSettings() const {
     if (In.OptimizePmts && !AllowsBalloonAndOptimizing(In.AmortMethod)) {
-        RaiseScheduleError(228);
+        RaiseScheduleError(ScheduleError::CannotOptimizeWithMethod);
     }
     const bool balloon = In.BalloonPeriod > 0 || In.BalloonAmount.TenThousandths() > 0;
     if (balloon && !AllowsBalloonAndOptimizing(In.AmortMethod)) {
-        RaiseScheduleError(235);
+        RaiseScheduleError(ScheduleError::BalloonNeedsNormalOrCanadian);
     }
     if (In.AccelMethod == kAccelHalfMonthly && In.PaymentPeriod != kPeriodMonthly) {
-        RaiseScheduleError(216);
+        RaiseScheduleError(ScheduleError::HalfMonthlyNeedsMonthlyPayments);
     }
 }
 
@@ -121,7 +126,7 @@ void TschFlexAmort::Calculate() {
 
 void TschFlexAmort::RequireTermWithinSchedule() const {
     if (In.Term > kMostScheduledPayments) {
-        RaiseScheduleError(241);
+        RaiseScheduleError(ScheduleError::TermTooLong);
     }
 }
 
@@ -180,13 +185,13 @@ void TschFlexAmort::OptimizePayments() {
     }
     keepPayment_ = false;
     if (exhausted) {
-        RaiseScheduleError(236);
+        RaiseScheduleError(ScheduleError::PaymentNotOptimized);
     }
 }
 
 void TschFlexAmort::SolveLoan(double periodicRate) {
     const bool amountEntered = In.LoanAmount.TenThousandths() > kEnteredAmount;
-    const bool rateEntered = In.AnnualRate > 0.009;
+    const bool rateEntered = In.AnnualRate > kUnenteredRatePercent;
     if (In.ForcePmtCalc && amountEntered && In.Term >= 1 && rateEntered) {
         In.PeriodicPayment = Money{};
     }
@@ -205,7 +210,7 @@ void TschFlexAmort::SolveLoan(double periodicRate) {
     Out.Unknown = static_cast<std::uint8_t>(unknown);
     if (unknown != kUnknownTerm) {
         if (In.IntOnlyPeriods > 0 && In.IntOnlyPeriods >= In.Term) {
-            RaiseScheduleError(239);
+            RaiseScheduleError(ScheduleError::InterestOnlyNotFewerThanPayments);
         }
         Loan.SetNumPayments(In.Term - In.IntOnlyPeriods);
     }
@@ -237,7 +242,7 @@ void TschFlexAmort::SolveLoan(double periodicRate) {
         case kUnknownRate: {
             const double periodic = Loan.GetRate();
             if (!(periodic > 0.0)) {
-                RaiseLoanError(706);
+                RaiseLoanError(LoanError::CannotSolveRate);
             }
             // Back through the same basis that turned the annual rate into the periodic one.
             In.AnnualRate = static_cast<double>(
@@ -254,10 +259,10 @@ void TschFlexAmort::SolveLoan(double periodicRate) {
 
 void TschFlexAmort::SolveWithBalloon() {
     if (In.IntOnlyPeriods > 0) {
-        RaiseScheduleError(231);
+        RaiseScheduleError(ScheduleError::InterestOnlyWithBalloon);
     }
     if (In.ForcePmtCalc && In.LoanAmount.TenThousandths() > kEnteredAmount && In.Term >= 1 &&
-        In.AnnualRate > 0.009 && In.BalloonPeriod >= 1 &&
+        In.AnnualRate > kUnenteredRatePercent && In.BalloonPeriod >= 1 &&
         In.BalloonAmount.TenThousandths() > kEnteredAmount) {
         In.PeriodicPayment = Money{};
     }
@@ -416,26 +421,28 @@ void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
     const long double balance = row0.Balance;
     long double grown = balance;
     switch (In.OddInterestCalc) {
-        case 1:
+        case kOddCalcProrated:
             grown = FV.FutureValueByPeriods(
                 false, balance, row0.Periods,
                 AccrualRates.PeriodicRate(In.PaymentPeriod, In.CompoundingPeriod, 0, r));
             break;
-        case 2:
-        case 3:
+        case kOddCalcSimple360:
+        case kOddCalcSimple365:
             grown = FV.FutureValueByDays(
                 row0.Days, true, balance,
                 AccrualRates.SimplePeriodicRate(
-                    In.PaymentPeriod, In.OddInterestCalc == 2 ? kBasisActual360 : kBasisActual365,
+                    In.PaymentPeriod,
+                    In.OddInterestCalc == kOddCalcSimple360 ? kBasisActual360 : kBasisActual365,
                     r));
             break;
-        case 4:
-        case 5:
+        case kOddCalcCompound360:
+        case kOddCalcCompound365:
             grown = FV.FutureValueByDays(
                 row0.Days, false, balance,
                 AccrualRates.PeriodicRate(
                     In.PaymentPeriod, In.CompoundingPeriod,
-                    In.OddInterestCalc == 4 ? kBasisActual360 : kBasisActual365, r));
+                    In.OddInterestCalc == kOddCalcCompound360 ? kBasisActual360 : kBasisActual365,
+                    r));
             break;
         default:
             return;
@@ -544,7 +551,7 @@ void TschFlexAmort::NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur) {
                                               In.TwiceMonthlyDays);
     // A calendar that gives no later date would never reach the end of the loan.
     if (date == kNoDate || date <= prev.Date || date > dateLimit_) {
-        RaiseScheduleError(221);
+        RaiseScheduleError(ScheduleError::CashFlowBeyond2079);
     }
     cur.Date = date;
     // Whole years elapsed only change near an anniversary of the first payment.
@@ -596,7 +603,7 @@ double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& 
         prev.DailyRate = accrualCache_.DailyRate;
         const long double i = prev.PeriodRate;
         const bool onePeriod = actual ? cur.Days == 1 : cur.Periods == 1.0;
-        if (onePeriod && std::fabs(grown) >= 0.01L && i > 0.0L) {
+        if (onePeriod && std::fabs(grown) >= kLeastAmountGrownByDays && i > 0.0L) {
             // Exactly what FV gives over one period, simple or compound, without its calls.
             grown = RoundDigits(2, false, grown * (1.0L + i));
         } else {
@@ -635,7 +642,7 @@ void TschFlexAmort::AccrualRatesFor(double annualRate, TDayNumber date) {
 }
 
 double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {
-    if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= 0.0001) {
+    if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= kRowUnit) {
         // Unpaid interest earns no interest.
         return ComputeInterest(
             prev, cur, FromRowCount(ToRowCount(prev.Balance) - ToRowCount(prev.RunningAccrued)));
@@ -645,7 +652,7 @@ double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodReco
 
 double TschFlexAmort::InterestOn(TPeriodRecord* prev, const TPeriodRecord* cur) {
     if (prev == nullptr || cur == nullptr) {
-        RaiseScheduleError(219);
+        RaiseScheduleError(ScheduleError::RecordNotAllocated);
     }
     return ComputeInterest(*prev, *cur, prev->Balance);
 }
@@ -747,23 +754,23 @@ void TschFlexAmort::Finish() {
 }
 
 const TPeriodRecord& TschFlexAmort::PeriodRow(int n) const {
-    const TPeriodRecord& row = RecordAt(n, 214);
+    const TPeriodRecord& row = RecordAt(n, ScheduleError::PeriodOutOfRange);
     if (row.PeriodNumber != n) {
-        RaiseScheduleError(225);
+        RaiseScheduleError(ScheduleError::PeriodsOutOfSync);
     }
     return row;
 }
 
 double TschFlexAmort::InterestAt(int n) const {
-    return RecordAt(n, 214).Interest;
+    return RecordAt(n, ScheduleError::PeriodOutOfRange).Interest;
 }
 
 double TschFlexAmort::PaymentAt(int n) const {
-    return RecordAt(n, 214).Payment;
+    return RecordAt(n, ScheduleError::PeriodOutOfRange).Payment;
 }
 
 double TschFlexAmort::PrincipalAt(int n) const {
-    return RecordAt(n, 214).Principal;
+    return RecordAt(n, ScheduleError::PeriodOutOfRange).Principal;
 }
 
 double TschFlexAmort::RunningInterestAt(int n) const {

@@ -40,6 +40,17 @@ enum TOddInterestWhen : int {
     kOddInterestAmortized = 3,
 };
 
+// "Odd Days Interest Calculation" (item index): prorated over the odd fraction of a period, or
+// simple or compound interest by the day over a 360- or 365-day year.
+enum TOddInterestCalc : int {
+    kOddCalcNone = 0,
+    kOddCalcProrated = 1,
+    kOddCalcSimple360 = 2,
+    kOddCalcSimple365 = 3,
+    kOddCalcCompound360 = 4,
+    kOddCalcCompound365 = 5,
+};
+
 // "Short Period Interest Paid" (item index). "Reduce All" acts as "No Reduction".
 enum TShortInterestPaid : int {
     kShortNoReduction = 0,
@@ -55,9 +66,9 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     TschFlexAmort();
 
     // Stores the inputs and returns whether payments are in advance (the first payment falls
-    // on the origination date). Error 218 when the first payment date is before the
-    // origination date, 204 when the US Rule is set and compounding is more frequent than
-    // payment; nothing is stored then.
+    // on the origination date). FirstPaymentBeforeOrigination when the first payment date is
+    // before the origination date, UsRuleCompoundingTooFrequent when the US Rule is set and
+    // compounding is more frequent than payment; nothing is stored then.
     virtual bool SetInputs(const TFlexScheduleInputs& inputs);
     const TFlexScheduleInputs& Inputs() const { return In; }
     const TFlexScheduleResults& Results() const { return Out; }
@@ -75,7 +86,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // Rebuilds this calculated schedule from an edited copy of its rows (or its own list):
     // each row's dates, payment, extra payment, advance and rates are honoured, computed
     // payments are solved again after a rate change or a skipped payment, rows are appended up
-    // to the term and those after a payoff removed. Error 229 without a list.
+    // to the term and those after a payoff removed. RecalcListNotAllocated without a list.
     virtual void Recalc(const TRecordList* list);
 
     // Row 0 at the origination date (points and odd-days interest), row 1 at the first payment
@@ -83,12 +94,12 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     virtual void CreateOriginRow();
     virtual void CreateFirstPeriod();
 
-    // The interest that accrues from `prev` to `cur` on prev's balance; error 219 for a
-    // missing record.
+    // The interest that accrues from `prev` to `cur` on prev's balance; RecordNotAllocated for
+    // a missing record.
     double InterestOn(TPeriodRecord* prev, const TPeriodRecord* cur);
 
-    // Row n. Error 214 out of range; the running figures also need row n to be period n, else
-    // error 225.
+    // Row n. PeriodOutOfRange out of range; the running figures also need row n to be period
+    // n, else PeriodsOutOfSync.
     double InterestAt(int n) const override;
     double PaymentAt(int n) const override;
     double PrincipalAt(int n) const override;
@@ -108,8 +119,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row1);
     // Measures origination to first payment; sets the first-period results and row 0's length.
     void MeasureFirstPeriod(TPeriodRecord& row0);
-    // Dates, numbers and length of the row after `prev`; error 221 when the date would fall
-    // after the date limit or the calendar gives no later date.
+    // Dates, numbers and length of the row after `prev`; CashFlowBeyond2079 when the date would
+    // fall after the date limit or the calendar gives no later date.
     void NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur);
     // Interest from prev to cur on `balance`, writing the accrual rates used into prev.
     double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance);
@@ -125,8 +136,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     double InterestWithCharges(TPeriodRecord& prev, const TPeriodRecord& cur);
     // Under the actual bases a row counts the days since the row before it.
     void SetDaysFromDates(const TPeriodRecord& prev, TPeriodRecord& cur) const;
-    // Error 229 without a list; the balloon's term; the list taken over and the date stepping
-    // started again from the first payment date.
+    // RecalcListNotAllocated without a list; the balloon's term; the list taken over and the date
+    // stepping started again from the first payment date.
     void BeginRecalc(const TRecordList* list);
     // Walks the rows of a list taken over by BeginRecalc: the first period is measured again,
     // each row gets its prepaid principal, rate change and days, then `fill` (previous row, row,
@@ -229,7 +240,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void CheckMethodSettings() const;
     void SolveWithBalloon();
     void SolveLoan(double periodicRate);
-    // Error 241 for more payments than a schedule holds.
+    // TermTooLong for more payments than a schedule holds.
     void RequireTermWithinSchedule() const;
     // The loan equation sees regular periods of average length; the rows accrue over the real
     // calendar. Moves a solved payment, amount or rate (actual bases) and a solved term (any
@@ -237,7 +248,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void FitUnknownToRows();
     // Normal and Canadian loans: level payments whose unknown the rows can settle.
     bool FitsUnknownToRows() const;
-    // Loan error 702 when the rows built so far do not repay anything.
+    // LoanError::InfiniteTerm when the rows built so far do not repay anything.
     void RequireShrinkingBalance() const;
     // The balance after the term's last payment of a trial schedule with the inputs as they
     // stand.
@@ -254,8 +265,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // Rows 0 and 1 and the periods after them, from the inputs as they stand.
     void Rebuild();
     // Steps the solved payment by 100, 10, 1, 0.1 and 0.01 towards the one, to the cent, that
-    // leaves the smallest final balance while the loan still runs its whole term; error 236
-    // when the last step runs out of tries.
+    // leaves the smallest final balance while the loan still runs its whole term;
+    // PaymentNotOptimized when the last step runs out of tries.
     void OptimizePayments();
     void AddOddInterest(TPeriodRecord& row0);
     void RecomputePaymentOverFinancedBalance(Money balance);

@@ -112,7 +112,7 @@ void TschFlexAmort::FitRateToRows() {
     const long double guess = In.AnnualRate;
     const auto bracket = BracketRoot(trial, guess, guess / 100.0L, kLowestPercent, kHighestPercent);
     if (!bracket) {
-        RaiseLoanError(706);
+        RaiseLoanError(LoanError::CannotSolveRate);
     }
     In.AnnualRate = static_cast<double>(BrentRoot(trial, bracket->Lo, bracket->FLo, bracket->Hi,
                                                   bracket->FHi, kRateTolerance, 0.0L));
@@ -120,7 +120,7 @@ void TschFlexAmort::FitRateToRows() {
 
 void TschFlexAmort::RequireShrinkingBalance() const {
     if (Records.size() > 2 && !(Records.back().Balance < Records[1].Balance)) {
-        RaiseLoanError(702);
+        RaiseLoanError(LoanError::InfiniteTerm);
     }
 }
 
@@ -161,7 +161,7 @@ void TschFlexAmort::FitTermToRows() {
         }
         if (limit == kMostScheduledPayments) {
             RequireShrinkingBalance();
-            RaiseScheduleError(241);
+            RaiseScheduleError(ScheduleError::TermTooLong);
         }
         limit = std::min(limit * 2, kMostScheduledPayments);
     }

@@ -11,7 +11,7 @@ namespace qv {
 
 void TschFlexAmort::BeginRecalc(const TRecordList* list) {
     if (list == nullptr) {
-        RaiseScheduleError(229);
+        RaiseScheduleError(ScheduleError::RecalcListNotAllocated);
     }
     if (In.BalloonPeriod > 0) {
         In.Term = In.BalloonPeriod;
@@ -32,7 +32,7 @@ void TschFlexAmort::PrepareRecalcRow(std::size_t n) {
     TPeriodRecord& cur = Records[n];
     // Each payment also prepays the principal of the period after it.
     if (In.AccelMethod == kAccelPrepaidPrincipal && n + 1 < Records.size() &&
-        std::fabs(cur.ExtraPayment) < 0.01) {
+        std::fabs(cur.ExtraPayment) < kOneCentFigure) {
         cur.ExtraPayment = Records[n + 1].Principal;
     }
     cur.RateChanged = cur.Rate != prev.Rate ? -1 : 0;
@@ -87,8 +87,8 @@ void TschFlexAmort::Recalc(const TRecordList* list) {
         const bool computed = cur.CalcPayment != 0;
         if (computed || In.RecalcAfterZero) {
             const bool afterRateChange = computed && prev.RateChanged != 0;
-            const bool afterSkipped = In.RecalcAfterZero && std::fabs(prev.Payment) < 0.0001 &&
-                                      std::fabs(cur.Payment) > 0.0001 && prev.PaymentCount != 0;
+            const bool afterSkipped = In.RecalcAfterZero && std::fabs(prev.Payment) < kRowUnit &&
+                                      std::fabs(cur.Payment) > kRowUnit && prev.PaymentCount != 0;
             if (!isLast && (afterRateChange || afterSkipped)) {
                 recomputed = PaymentOverRemainingTerm(prev, cur);
                 cur.Payment = recomputed;

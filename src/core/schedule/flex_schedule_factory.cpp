@@ -32,7 +32,7 @@ constexpr std::array<TMaker, 6> kMakers = {
 
 std::unique_ptr<TschFlexAmort> CreateFlexSchedule(int amortMethod) {
     if (amortMethod < kAmortNormal || amortMethod > kAmortRuleOf78) {
-        RaiseScheduleError(215);
+        RaiseScheduleError(ScheduleError::UnknownAmortizationMethod);
     }
     return kMakers[static_cast<std::size_t>(amortMethod)]();
 }

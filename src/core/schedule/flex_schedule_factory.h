@@ -6,8 +6,8 @@
 
 namespace qv {
 
-// The flexible schedule of an amortizing method (0 "Normal" .. 5 "Rule of 78's"); error 215
-// for a code outside the list.
+// The flexible schedule of an amortizing method (0 "Normal" .. 5 "Rule of 78's");
+// UnknownAmortizationMethod for a code outside the list.
 std::unique_ptr<TschFlexAmort> CreateFlexSchedule(int amortMethod);
 
 }  // namespace qv

@@ -7,13 +7,18 @@
 
 namespace qv {
 
+// The smallest figure a row holds, one ten-thousandth: a figure nearer zero is none.
+inline constexpr double kRowUnit = 0.0001;
+// A cent as a row figure.
+inline constexpr double kOneCentFigure = 0.01;
+
 // Row figures are whole ten-thousandths held in doubles, so rounding in double precision (ties
 // to even, as Money rounds) only removes the binary representation error. The flexible
 // schedules use these instead of Money because every row takes a score of conversions.
 inline std::int64_t ToRowCount(double units) {
     const double scaled = units * 10000.0;
     if (!(std::fabs(scaled) < 9.2e18)) {
-        RaiseFinanceError(401);
+        RaiseFinanceError(FinanceError::Rounding);
     }
     const double half = scaled < 0.0 ? -0.5 : 0.5;
     std::int64_t nearest = static_cast<std::int64_t>(scaled + half);

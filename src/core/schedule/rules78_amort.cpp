@@ -10,14 +10,14 @@ namespace qv {
 bool TschRules78Amort::SetInputs(const TFlexScheduleInputs& inputs) {
     const bool inAdvance = TschFlexAmort::SetInputs(inputs);
     if (In.RateBasis != kBasisOrdinary) {
-        RaiseScheduleError(223);
+        RaiseScheduleError(ScheduleError::Rules78NeedsOrdinaryBasis);
     }
     if (In.CompoundingPeriod != In.PaymentPeriod) {
-        RaiseScheduleError(224);
+        RaiseScheduleError(ScheduleError::Rules78NeedsCompoundingEqualToPayment);
     }
     // The digits spread the charge over every payment; none can be interest only.
     if (In.IntOnlyPeriods > 0) {
-        RaiseScheduleError(240);
+        RaiseScheduleError(ScheduleError::Rules78NoInterestOnly);
     }
     return inAdvance;
 }
@@ -69,7 +69,7 @@ void TschRules78Amort::BuildPeriods() {
 
 void TschRules78Amort::Recalc(const TRecordList* list) {
     BeginRecalc(list);
-    RaiseScheduleError(237);
+    RaiseScheduleError(ScheduleError::Rules78NoAdjustments);
 }
 
 }  // namespace qv

@@ -11,12 +11,13 @@ namespace qv {
 // rows add up to the charge. No rate accrues.
 class TschRules78Amort : public TschFlexAmort {
   public:
-    // Then error 223 unless the basis is "Ordinary", 224 unless compounding equals the payment
-    // period, 240 with interest-only periods.
+    // Then Rules78NeedsOrdinaryBasis unless the basis is "Ordinary",
+    // Rules78NeedsCompoundingEqualToPayment unless compounding equals the payment period,
+    // Rules78NoInterestOnly with interest-only periods.
     bool SetInputs(const TFlexScheduleInputs& inputs) override;
     void CreateFirstPeriod() override;
     void BuildPeriods() override;
-    // Error 237 after taking over the list: the digits allow no adjustments.
+    // Rules78NoAdjustments after taking over the list: the digits allow no adjustments.
     void Recalc(const TRecordList* list) override;
 
   private:

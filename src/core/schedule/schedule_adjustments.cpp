@@ -43,7 +43,7 @@ std::string WriteAdjustments(std::vector<TPeriodRecord>& rows, TAdjustKind kind,
                              const std::vector<TShownRow>& shown) {
     for (const TShownRow& row : shown) {
         if (row.Index >= rows.size()) {
-            RaiseScheduleError(214);
+            RaiseScheduleError(ScheduleError::PeriodOutOfRange);
         }
     }
     const bool payments = kind == kAdjustPayments || kind == kAdjustExtraPayments;
@@ -84,7 +84,7 @@ void WritePeriods(std::vector<TPeriodRecord>& rows, TPeriodField field, int firs
                   double value, double growthPercent, int paymentsPerYear) {
     const int lastRow = static_cast<int>(rows.size()) - 1;
     if (first < 1 || last > lastRow || first > last || paymentsPerYear < 1) {
-        RaiseScheduleError(214);
+        RaiseScheduleError(ScheduleError::PeriodOutOfRange);
     }
     const long double growth = 1.0L + growthPercent / paymentsPerYear / 100.0L;
     long double amount = value;

@@ -22,8 +22,8 @@ enum TPeriodField : int {
 // as the period details do before the schedule is recalculated. Payments, extra payments and
 // advances grow by 1 + growthPercent / paymentsPerYear / 100 from row to row; a payment
 // written is fixed (CalcPayment 0). A rate also moves the accrual rate of the rows where the
-// two were equal. Error 214 when the range starts before period 1, ends past the last row or
-// is reversed; nothing is written then.
+// two were equal. PeriodOutOfRange when the range starts before period 1, ends past the last
+// row or is reversed; nothing is written then.
 void WritePeriods(std::vector<TPeriodRecord>& rows, TPeriodField field, int first, int last,
                   double value, double growthPercent = 0.0, int paymentsPerYear = 12);
 

@@ -4,95 +4,95 @@
 
 namespace qv {
 
-std::string ScheduleErrorMessage(int code) {
+std::string ScheduleErrorMessage(ScheduleError code) {
     switch (code) {
-        case 201:
+        case ScheduleError::TotalPeriodsNotAboveBalancePeriod:
             return "Total periods must be greater than remaining balance period";
-        case 202:
+        case ScheduleError::CanadianNeedsSemiannualCompounding:
             return "Canadian amortization method requires semiannual compounding.";
-        case 203:
+        case ScheduleError::CanadianNeedsMonthlyPayments:
             return "Canadian amortization method requires monthly payments.";
-        case 204:
+        case ScheduleError::UsRuleCompoundingTooFrequent:
             return "US Rule set. Compounding cannot occur more frequently than payment.";
-        case 211:
+        case ScheduleError::TooManyUnknowns:
             return "Too many unknowns. Enter only one zero.";
-        case 214:
+        case ScheduleError::PeriodOutOfRange:
             return "Period number is either beyond\r\rterm of loan or it is negative.";
-        case 215:
+        case ScheduleError::UnknownAmortizationMethod:
             return "Unknown Amortization Method.";
-        case 216:
+        case ScheduleError::HalfMonthlyNeedsMonthlyPayments:
             return "Payment period must be set to 'Monthly'\r\rwhen 'Half Monthly' loan "
                    "acceleration set.\r\rSee: 'Loan Acceleration Method' under 'Settings'.";
-        case 217:
-        case 229:
+        case ScheduleError::ScheduleNotAllocated:
+        case ScheduleError::RecalcListNotAllocated:
             return "Memory not allocated for schedule.";
-        case 218:
+        case ScheduleError::FirstPaymentBeforeOrigination:
             return "First payment date is earlier than origination date.";
-        case 219:
+        case ScheduleError::RecordNotAllocated:
             return "Programming error - Transaction record not allocated.";
-        case 220:
+        case ScheduleError::DestinationNotAllocated:
             return "Programming error - Destination cash flow not allocated.";
-        case 221:
+        case ScheduleError::CashFlowBeyond2079:
             return "Invalid term. Either reduce\r\r'Initial Periods' or 'Payment Period'\r\rCash "
                    "flow goes beyond 2079\r";
-        case 222:
+        case ScheduleError::PaymentMustBeSolved:
             return "Payment amount must be '0'\r\rMust solve for payment when this\r\ramortizing "
                    "method is selected.";
-        case 223:
+        case ScheduleError::Rules78NeedsOrdinaryBasis:
             return "The rate basis must be set to\r\r'Ordinary' for Rule-of-78s loans.\r\rSelect "
                    "menu choice {Preferences} and\r\rthen select {Loan Settings} to reset\r\rthe "
                    "rate basis.";
-        case 224:
+        case ScheduleError::Rules78NeedsCompoundingEqualToPayment:
             return "Payment period much equal compounding\r\r period for Rule-of-78s loan.";
-        case 225:
+        case ScheduleError::PeriodsOutOfSync:
             return "Internal Programming Error:\r\rPeriods out of sync.";
-        case 226:
+        case ScheduleError::DateBeforeLoanStart:
             return "Date is before start of loan.";
-        case 227:
+        case ScheduleError::PeriodOrLaterDateRequired:
             return "Period must be set.\r\rOr date must be after origination date.";
-        case 228:
+        case ScheduleError::CannotOptimizeWithMethod:
             return "Cannot optimize payments with this\r\ramortizing method selected.\r\rUnder "
                    "menu choice {Preferences}\r\rmake sure {Optimize Payments} is not checked.";
-        case 230:
+        case ScheduleError::SearchTriesExhausted:
             return "Can't calculate after " + std::to_string(kScheduleSearchTries) +
                    " tries.\r\rSuggest adjusting one value slightly.\r\rThen try again.";
-        case 231:
+        case ScheduleError::InterestOnlyWithBalloon:
             return "Initial interest only periods not supported\r\rwhen there is a balloon "
                    "payment due.";
-        case 232:
+        case ScheduleError::NoUnknowns:
             return "No unknowns. Enter '0' for unknown.\r\rOr select {Force payment calculation} "
                    "on {Preferences} menu.";
-        case 233:
+        case ScheduleError::BufferNotInitialized:
             return "Buffer class not initialized.";
-        case 234:
+        case ScheduleError::FixedPrincipalWithZeroTerm:
             return "Invalid term.\r\rCan't solve for fixed principal \r\rpayment amount when "
                    "term is 0.";
-        case 235:
+        case ScheduleError::BalloonNeedsNormalOrCanadian:
             return "Balloon amortization schedules\r\rsupported only when 'Normal' or "
                    "'Canadian'\r\ramortizing method is selected.";
-        case 236:
+        case ScheduleError::PaymentNotOptimized:
             return "Payment not optimized. Max tries exceeded.";
-        case 237:
+        case ScheduleError::Rules78NoAdjustments:
             return "'Rule-of-78s' does not support\r\reither adjustable rates or extra payments.";
-        case 238:
+        case ScheduleError::BalloonTooLow:
             return "Balloon amount too low.\r\rBalloon needs to be greater than a payment.";
-        case 239:
+        case ScheduleError::InterestOnlyNotFewerThanPayments:
             return "Interest only periods must be fewer\r\rthan the number of payments.";
-        case 240:
+        case ScheduleError::Rules78NoInterestOnly:
             return "Initial interest only periods not supported\r\rby the 'Rule-of-78s' amortizing "
                    "method.";
-        case 241:
+        case ScheduleError::TermTooLong:
             return "Term too long.\r\rA schedule holds at most 32,767 payments.";
         default:
             return "Unknown schedule error.";
     }
 }
 
-void RaiseScheduleError(int code) {
+void RaiseScheduleError(ScheduleError code) {
     throw EScheduleException(ScheduleErrorMessage(code));
 }
 
-void RaiseFinCFError(int code) {
+void RaiseFinCFError(FinanceError code) {
     throw EFinCFException(FinanceErrorMessage(code));
 }
 

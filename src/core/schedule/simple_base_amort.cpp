@@ -20,7 +20,7 @@ void Shift(double& field, std::int64_t delta) {
 
 void TschSimpleBaseAmort::SetInputs(const TSimpleScheduleInputs& inputs) {
     if (inputs.USRule && inputs.CompoundingPeriod < inputs.PaymentPeriod) {
-        RaiseScheduleError(204);
+        RaiseScheduleError(ScheduleError::UsRuleCompoundingTooFrequent);
     }
     In = inputs;
 }
@@ -74,7 +74,7 @@ void TschSimpleBaseAmort::BuildPeriods() {
         }
         // Without a term only the balance ends the build, so it has to keep falling.
         if (In.Term == 0 && (balance >= amounts.startBalance || period == kLongestSimpleTerm)) {
-            RaiseLoanError(702);
+            RaiseLoanError(LoanError::InfiniteTerm);
         }
     }
 }
@@ -120,37 +120,37 @@ void TschSimpleBaseAmort::Finish() {
 }
 
 double TschSimpleBaseAmort::InterestAt(int n) const {
-    return RecordAt(n, 201).Interest;
+    return RecordAt(n, ScheduleError::TotalPeriodsNotAboveBalancePeriod).Interest;
 }
 
 double TschSimpleBaseAmort::PaymentAt(int n) const {
-    return RecordAt(n, 214).Payment;
+    return RecordAt(n, ScheduleError::PeriodOutOfRange).Payment;
 }
 
 double TschSimpleBaseAmort::PrincipalAt(int n) const {
-    return RecordAt(n, 214).Principal;
+    return RecordAt(n, ScheduleError::PeriodOutOfRange).Principal;
 }
 
 double TschSimpleBaseAmort::RunningInterestAt(int n) const {
-    return RecordAt(n, 201).RunningInterest;
+    return RecordAt(n, ScheduleError::TotalPeriodsNotAboveBalancePeriod).RunningInterest;
 }
 
 double TschSimpleBaseAmort::RunningPaymentAt(int n) const {
-    return RecordAt(n, 201).RunningPayment;
+    return RecordAt(n, ScheduleError::TotalPeriodsNotAboveBalancePeriod).RunningPayment;
 }
 
 double TschSimpleBaseAmort::RunningPrincipalAt(int n) const {
-    return RecordAt(n, 201).RunningPrincipal;
+    return RecordAt(n, ScheduleError::TotalPeriodsNotAboveBalancePeriod).RunningPrincipal;
 }
 
 double TschSimpleBaseAmort::BalanceAt(int n) const {
-    return RecordAt(n, 201).Balance;
+    return RecordAt(n, ScheduleError::TotalPeriodsNotAboveBalancePeriod).Balance;
 }
 
 double TschSimpleBaseAmort::PresentValueOfInterest(int n, TDayNumber today) {
-    RecordAt(n, 201);
+    RecordAt(n, ScheduleError::TotalPeriodsNotAboveBalancePeriod);
     if (DiscountRate < 0.01) {
-        RaiseFinCFError(407);
+        RaiseFinCFError(FinanceError::RateZero);
     }
     const long double rate = DiscountRate / 100.0L;
     const bool byDays = In.RateBasis >= kBasisActual360;
@@ -162,7 +162,7 @@ double TschSimpleBaseAmort::PresentValueOfInterest(int n, TDayNumber today) {
         date =
             dates.NextPaymentDate(In.PaymentPeriod, date, kWeekendNoAdjustment, kPairFirstAnd15th);
         if (date == kNoDate) {
-            RaiseScheduleError(221);
+            RaiseScheduleError(ScheduleError::CashFlowBeyond2079);
         }
         const long double amount = ToUnits(ToTenThousandths(Records[row - 1].Interest));
         const long double steps = byDays ? static_cast<long double>(date - today) : row;

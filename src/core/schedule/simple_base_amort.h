@@ -45,18 +45,19 @@ struct TSimpleScheduleInputs {
 // period (SetPeriodAmounts).
 class TschSimpleBaseAmort : public TschBaseAmort<TSimplePeriodRecord> {
   public:
-    // Error 204 when the US Rule is set and compounding is more frequent than payment; nothing
-    // is stored then.
+    // UsRuleCompoundingTooFrequent when the US Rule is set and compounding is more frequent
+    // than payment; nothing is stored then.
     virtual void SetInputs(const TSimpleScheduleInputs& inputs);
     const TSimpleScheduleInputs& Inputs() const { return In; }
 
     // Builds from scratch and applies the last-period adjustment. A Term of 0 with a payment
-    // that never retires the balance raises loan error 702.
+    // that never retires the balance raises LoanError::InfiniteTerm.
     void Calculate() override;
     void BuildPeriods() override;
     void Finish() override;
 
-    // Record n (payment n + 1). Errors 201 (214 for payment and principal) out of range.
+    // Record n (payment n + 1). TotalPeriodsNotAboveBalancePeriod (PeriodOutOfRange for payment
+    // and principal) out of range.
     double InterestAt(int n) const override;
     double PaymentAt(int n) const override;
     double PrincipalAt(int n) const override;
@@ -68,7 +69,8 @@ class TschSimpleBaseAmort : public TschBaseAmort<TSimplePeriodRecord> {
     // Annual percent used by PresentValueOfInterest.
     double DiscountRate = 0.0;
     // The interest of records 0..n discounted to `today`, the payments falling one payment
-    // period apart from it, rounded to ten-thousandths. Error 201 for n out of range;
+    // period apart from it, rounded to ten-thousandths. TotalPeriodsNotAboveBalancePeriod for n
+    // out of range;
     // EFinCFException "Rate can't be zero." for a discount rate below 0.01 %.
     double PresentValueOfInterest(int n, TDayNumber today);
 

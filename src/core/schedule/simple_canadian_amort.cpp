@@ -4,10 +4,10 @@ namespace qv {
 
 void TschSimpleCanadianAmort::SetInputs(const TSimpleScheduleInputs& inputs) {
     if (inputs.CompoundingPeriod != kPeriodSemiannually) {
-        RaiseScheduleError(202);
+        RaiseScheduleError(ScheduleError::CanadianNeedsSemiannualCompounding);
     }
     if (inputs.PaymentPeriod != kPeriodMonthly) {
-        RaiseScheduleError(203);
+        RaiseScheduleError(ScheduleError::CanadianNeedsMonthlyPayments);
     }
     TschSimpleNormalAmort::SetInputs(inputs);
 }

@@ -7,8 +7,8 @@ namespace qv {
 // Normal amortization restricted to monthly payments with semiannual compounding.
 class TschSimpleCanadianAmort : public TschSimpleNormalAmort {
   public:
-    // Error 202 unless compounding is semiannual, 203 unless payments are monthly; nothing is
-    // stored then.
+    // CanadianNeedsSemiannualCompounding unless compounding is semiannual,
+    // CanadianNeedsMonthlyPayments unless payments are monthly; nothing is stored then.
     void SetInputs(const TSimpleScheduleInputs& inputs) override;
 };
 

@@ -7,7 +7,7 @@ namespace qv {
 
 void TschSimpleFixPrinAmort::SetInputs(const TSimpleScheduleInputs& inputs) {
     if (inputs.Term == 0) {
-        RaiseScheduleError(234);
+        RaiseScheduleError(ScheduleError::FixedPrincipalWithZeroTerm);
     }
     TschSimpleBaseAmort::SetInputs(inputs);
     fixedPrincipal_ =

@@ -7,7 +7,7 @@ namespace qv {
 // The same principal every period (the amount over the term, in cents) plus the interest.
 class TschSimpleFixPrinAmort : public TschSimpleBaseAmort {
   public:
-    // Error 234 for a term of 0; nothing is stored then.
+    // FixedPrincipalWithZeroTerm for a term of 0; nothing is stored then.
     void SetInputs(const TSimpleScheduleInputs& inputs) override;
 
     double FixedPrincipal() const { return fixedPrincipal_; }

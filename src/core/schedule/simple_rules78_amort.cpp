@@ -10,7 +10,7 @@ namespace qv {
 
 void TschSimpleRules78Amort::SetInputs(const TSimpleScheduleInputs& inputs) {
     if (inputs.Term == 0) {
-        RaiseFinanceError(404);
+        RaiseFinanceError(FinanceError::TermZero);
     }
     TschSimpleBaseAmort::SetInputs(inputs);
 }

@@ -9,7 +9,8 @@ namespace qv {
 // The rate plays no part.
 class TschSimpleRules78Amort : public TschSimpleBaseAmort {
   public:
-    // Finance error 404 for a term of 0 (there is no sum of digits); nothing is stored then.
+    // FinanceError::TermZero for a term of 0 (there is no sum of digits); nothing is stored
+    // then.
     void SetInputs(const TSimpleScheduleInputs& inputs) override;
 
   protected:

@@ -7,10 +7,10 @@
 namespace qv {
 namespace {
 
-template <typename Exception, typename Raise>
-std::string MessageOf(Raise raise, int code) {
+template <typename Exception, typename Code>
+std::string MessageOf(void (*raise)(Code), int code) {
     try {
-        raise(code);
+        raise(static_cast<Code>(code));
     } catch (const Exception& e) {
         return e.what();
     }

@@ -16,7 +16,7 @@ class ScheduleErrorText : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ScheduleErrorText, IsRaisedWithItsText) {
     try {
-        RaiseScheduleError(GetParam().code);
+        RaiseScheduleError(static_cast<ScheduleError>(GetParam().code));
         FAIL() << "nothing raised";
     } catch (const EScheduleException& e) {
         EXPECT_EQ(std::string(e.what()), GetParam().text);
