@@ -63,7 +63,7 @@ Dmy UnshiftedMonth(TDayNumber date, int keep, int weekend) {
         const TDayNumber candidate = KeptDayOfMonth(keep, dmy.month, dmy.year, offset);
         if (candidate == date || (weekend != kWeekendNoAdjustment && candidate != kNoDate &&
                                   std::abs(candidate - date) <= 2 &&
-                                  TcalcDateMath::AdjustForWeekend(candidate, weekend) == date)) {
+                                  TDateMath::AdjustForWeekend(candidate, weekend) == date)) {
             return candidate == date ? dmy : Split(candidate);
         }
     }
@@ -124,7 +124,7 @@ TDayNumber UnshiftedHalfMonthDate(TDayNumber date, int weekend) {
                                      AddDMY(date, -dmy.day, 0, 0)};
     for (const TDayNumber candidate : candidates) {
         if (candidate != kNoDate && std::abs(candidate - date) <= 2 &&
-            TcalcDateMath::AdjustForWeekend(candidate, weekend) == date) {
+            TDateMath::AdjustForWeekend(candidate, weekend) == date) {
             return candidate;
         }
     }
@@ -147,17 +147,17 @@ char* DigitsBefore(char* end, int n) {
 
 }  // namespace
 
-void TcalcDateMath::Anchor(TDayNumber firstPaymentDate) {
+void TDateMath::Anchor(TDayNumber firstPaymentDate) {
     const Dmy dmy = Split(firstPaymentDate);
     dayToKeep_ = dmy.day;
     SetLastMonth(dmy.month);
 }
 
-int TcalcDateMath::LastMonth() const {
+int TDateMath::LastMonth() const {
     return lastStepped_ == kNoDate ? lastMonth_ : Split(lastStepped_).month;
 }
 
-TDayNumber TcalcDateMath::AdjustForWeekend(TDayNumber date, int weekend) {
+TDayNumber TDateMath::AdjustForWeekend(TDayNumber date, int weekend) {
     switch (DayOfWeek(date)) {
         case kSaturday:
             switch (weekend) {
@@ -184,7 +184,7 @@ TDayNumber TcalcDateMath::AdjustForWeekend(TDayNumber date, int weekend) {
     }
 }
 
-TDayNumber TcalcDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, int pair) {
+TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, int pair) {
     if (prev == kNoDate) {
         return kNoDate;
     }
@@ -225,8 +225,8 @@ TDayNumber TcalcDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend
                                                       : stepped;
 }
 
-TDayNumber TcalcDateMath::NextMonthEndPaymentDate(int code, TDayNumber prev, int weekend,
-                                                  int pair) const {
+TDayNumber TDateMath::NextMonthEndPaymentDate(int code, TDayNumber prev, int weekend,
+                                              int pair) const {
     if (prev == kNoDate) {
         return kNoDate;
     }
@@ -273,7 +273,7 @@ TDayNumber TcalcDateMath::NextMonthEndPaymentDate(int code, TDayNumber prev, int
     return AdjustForWeekend(result, weekend);
 }
 
-TDayNumber TcalcDateMath::PriorPaymentDate(int code, TDayNumber date, int weekend, int pair) const {
+TDayNumber TDateMath::PriorPaymentDate(int code, TDayNumber date, int weekend, int pair) const {
     if (date == kNoDate) {
         return kNoDate;
     }
@@ -308,8 +308,7 @@ TDayNumber TcalcDateMath::PriorPaymentDate(int code, TDayNumber date, int weeken
     return AdjustForWeekend(result, weekend);
 }
 
-TDayNumber TcalcDateMath::TwiceMonthlyDate(bool forward, TDayNumber date, int weekend,
-                                           int pair) const {
+TDayNumber TDateMath::TwiceMonthlyDate(bool forward, TDayNumber date, int weekend, int pair) const {
     if (date == kNoDate) {
         return kNoDate;
     }
@@ -346,7 +345,7 @@ TDayNumber TcalcDateMath::TwiceMonthlyDate(bool forward, TDayNumber date, int we
     return prior.year == 0 ? kNoDate : DMYToDate(secondDay, prior.month, prior.year);
 }
 
-long double TcalcDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int code) {
+long double TDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int code) {
     totalDays_ = daysBeforeFirstPeriod_ = oddDays_ = wholePeriods_ = 0;
     if (orig == kNoDate || first == kNoDate || first <= orig) {
         return 0.0L;
@@ -414,7 +413,7 @@ long double TcalcDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int cod
     return result;
 }
 
-std::string TcalcDateMath::PeriodLabel(int period, int year) {
+std::string TDateMath::PeriodLabel(int period, int year) {
     // Written backwards into one buffer: every row takes a label, and building it by string
     // concatenation took a good part of each row.
     char text[32];

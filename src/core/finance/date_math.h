@@ -38,7 +38,7 @@ inline constexpr int kPair15thAndLastDay = 2;
 // Turns a payment period code into payment dates. One object serves one schedule at a
 // time: DayToKeep and LastMonth carry from one NextPaymentDate call to the next, and the
 // four counters hold the measure of the last OddPeriods call.
-class TcalcDateMath {
+class TDateMath {
   public:
     // The day of the month that monthly-and-longer stepping keeps (cut to each month's
     // length), and the month (1..12) of the last date NextPaymentDate produced before any

@@ -488,7 +488,7 @@ TPeriodRecord TschFlexAmort::NewFirstRow() const {
     row1.YearNumber = 1;
     row1.PeriodNumber = 1;
     row1.PaymentCount = 1;
-    row1.Label = TcalcDateMath::PeriodLabel(1, 1);
+    row1.Label = TDateMath::PeriodLabel(1, 1);
     row1.EnteredDate = In.FirstPmtDate;
     row1.Reserved.Date32 = In.FirstPmtDate;
     return row1;
@@ -566,7 +566,7 @@ void TschFlexAmort::NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur) {
         constexpr int kAnniversaryMargin = 3;
         yearCheck_ = AddMonthsClamped(In.FirstPmtDate, 0, years + 1) - kAnniversaryMargin;
     }
-    cur.Label = TcalcDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
+    cur.Label = TDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
     SetDaysFromDates(prev, cur);
 }
 

@@ -193,7 +193,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
 
     TFlexScheduleInputs In;
     TFlexScheduleResults Out;
-    TcalcDateMath DateMath;
+    TDateMath DateMath;
     // A second converter for the accrual rates, so that the payment rate's year length is kept.
     TequRate AccrualRates;
     TequLoan Loan;

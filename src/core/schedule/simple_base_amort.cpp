@@ -154,7 +154,7 @@ double TschSimpleBaseAmort::PresentValueOfInterest(int n, TDayNumber today) {
     }
     const long double rate = DiscountRate / 100.0L;
     const bool byDays = In.RateBasis >= kBasisActual360;
-    TcalcDateMath dates;
+    TDateMath dates;
     dates.Anchor(today);
     TDayNumber date = today;
     long double sum = 0.0L;

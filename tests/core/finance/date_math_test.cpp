@@ -18,21 +18,21 @@ TEST(DateMathWeekendTest, SaturdayAndSundayMoveByMethod) {
     const TDayNumber saturday = D(15, 9, 2001);
     const TDayNumber sunday = D(16, 9, 2001);
     const TDayNumber monday = D(17, 9, 2001);
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(saturday, kWeekendClosestDay), saturday - 1);
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(sunday, kWeekendClosestDay), sunday + 1);
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(saturday, kWeekendForceFriday), saturday - 1);
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(sunday, kWeekendForceFriday), sunday - 2);
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(saturday, kWeekendForceMonday), saturday + 2);
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(sunday, kWeekendForceMonday), sunday + 1);
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(saturday, kWeekendNoAdjustment), saturday);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(saturday, kWeekendClosestDay), saturday - 1);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(sunday, kWeekendClosestDay), sunday + 1);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(saturday, kWeekendForceFriday), saturday - 1);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(sunday, kWeekendForceFriday), sunday - 2);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(saturday, kWeekendForceMonday), saturday + 2);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(sunday, kWeekendForceMonday), sunday + 1);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(saturday, kWeekendNoAdjustment), saturday);
     for (int method = 0; method <= 3; ++method) {
-        EXPECT_EQ(TcalcDateMath::AdjustForWeekend(monday, method), monday);
+        EXPECT_EQ(TDateMath::AdjustForWeekend(monday, method), monday);
     }
-    EXPECT_EQ(TcalcDateMath::AdjustForWeekend(kNoDate, kWeekendForceMonday), kNoDate);
+    EXPECT_EQ(TDateMath::AdjustForWeekend(kNoDate, kWeekendForceMonday), kNoDate);
 }
 
 TEST(DateMathNextTest, ForceMondayReanchorsOnTheKeptDay) {
-    TcalcDateMath math;
+    TDateMath math;
     TDayNumber date = D(15, 9, 2001);  // a Saturday
     math.Anchor(date);
     const std::vector<TDayNumber> expected = {D(15, 10, 2001), D(15, 11, 2001), D(17, 12, 2001),
@@ -48,7 +48,7 @@ TEST(DateMathNextTest, ForceMondayReanchorsOnTheKeptDay) {
 }
 
 TEST(DateMathNextTest, KeptDayOf30thGivesOneDateForEveryMonthUnderForceMonday) {
-    TcalcDateMath math;
+    TDateMath math;
     TDayNumber date = D(30, 1, 2001);
     math.Anchor(date);
     // 30 June and 30 September 2001 are weekend days moved to Monday in the next month;
@@ -68,7 +68,7 @@ TEST(DateMathNextTest, KeptDayOf30thGivesOneDateForEveryMonthUnderForceMonday) {
 
 TEST(DateMathNextTest, WithoutWeekendRuleLateDaysAreCutToTheMonth) {
     const auto stepsFrom = [](TDayNumber first, int code, int steps) {
-        TcalcDateMath math;
+        TDateMath math;
         math.Anchor(first);
         std::vector<TDayNumber> dates;
         TDayNumber date = first;
@@ -91,7 +91,7 @@ TEST(DateMathNextTest, WithoutWeekendRuleLateDaysAreCutToTheMonth) {
         (std::vector<TDayNumber>{D(28, 2, 2001), D(28, 2, 2002), D(28, 2, 2003), D(29, 2, 2004)}));
     EXPECT_EQ(stepsFrom(D(15, 11, 2001), kPeriodQuarterly, 1),
               (std::vector<TDayNumber>{D(15, 2, 2002)}));
-    TcalcDateMath math;
+    TDateMath math;
     EXPECT_EQ(math.NextPaymentDate(kPeriodDaily, D(31, 12, 2001), 0, 0), D(1, 1, 2002));
     EXPECT_EQ(math.NextPaymentDate(kPeriodWeekly, D(28, 12, 2001), 0, 0), D(4, 1, 2002));
     EXPECT_EQ(math.NextPaymentDate(kPeriodBiWeekly, D(1, 1, 2002), 0, 0), D(15, 1, 2002));
@@ -107,7 +107,7 @@ TEST(DateMathNextTest, WithoutWeekendRuleLateDaysAreCutToTheMonth) {
 // the month of the first payment.
 TEST(DateMathNextTest, StepsOnFromTheLastRowOfAnotherList) {
     for (int weekend = kWeekendNoAdjustment; weekend <= kWeekendForceMonday; ++weekend) {
-        TcalcDateMath built;
+        TDateMath built;
         built.Anchor(D(31, 1, 2030));
         TDayNumber date = D(31, 1, 2030);
         std::vector<TDayNumber> dates;
@@ -116,7 +116,7 @@ TEST(DateMathNextTest, StepsOnFromTheLastRowOfAnotherList) {
             dates.push_back(date);
         }
         for (std::size_t row = 0; row + 1 < dates.size(); ++row) {
-            TcalcDateMath fresh;
+            TDateMath fresh;
             fresh.Anchor(D(31, 1, 2030));
             EXPECT_EQ(fresh.NextPaymentDate(kPeriodMonthly, dates[row], weekend, 0), dates[row + 1])
                 << weekend << " row " << row;
@@ -140,7 +140,7 @@ TEST(DateMathNextTest, WeekendRulesKeepOneDatePerPeriodForEveryKeptDay) {
     for (const Period period : periods) {
         for (int weekend = kWeekendNoAdjustment; weekend <= kWeekendForceMonday; ++weekend) {
             for (int keep = 1; keep <= 31; ++keep) {
-                TcalcDateMath math;
+                TDateMath math;
                 const TDayNumber first = D(std::min(keep, DaysInMonth(1, 2001)), 1, 2001);
                 math.Anchor(first);
                 TDayNumber date = first;
@@ -157,7 +157,7 @@ TEST(DateMathNextTest, WeekendRulesKeepOneDatePerPeriodForEveryKeptDay) {
                         D(std::min(keep, DaysInMonth(month, year)), month, year);
                     ASSERT_GT(next, date) << period.code << " " << weekend << " " << keep;
                     ASSERT_LE(std::abs(next - unshifted), 2);
-                    ASSERT_EQ(next, TcalcDateMath::AdjustForWeekend(unshifted, weekend));
+                    ASSERT_EQ(next, TDateMath::AdjustForWeekend(unshifted, weekend));
                     ASSERT_EQ(math.LastMonth(), month);
                     date = next;
                 }
@@ -167,7 +167,7 @@ TEST(DateMathNextTest, WeekendRulesKeepOneDatePerPeriodForEveryKeptDay) {
 }
 
 TEST(DateMathTwiceMonthlyTest, FirstAndFifteenth) {
-    const TcalcDateMath math;
+    const TDateMath math;
     EXPECT_EQ(math.TwiceMonthlyDate(true, D(15, 1, 2001), 0, kPairFirstAnd15th), D(1, 2, 2001));
     EXPECT_EQ(math.TwiceMonthlyDate(true, D(1, 1, 2001), 0, kPairFirstAnd15th), D(15, 1, 2001));
     EXPECT_EQ(math.TwiceMonthlyDate(true, D(14, 1, 2001), 0, kPairFirstAnd15th), D(15, 1, 2001));
@@ -182,7 +182,7 @@ TEST(DateMathTwiceMonthlyTest, FirstAndFifteenth) {
 }
 
 TEST(DateMathTwiceMonthlyTest, FifteenthAndLastDay) {
-    const TcalcDateMath math;
+    const TDateMath math;
     EXPECT_EQ(math.TwiceMonthlyDate(true, D(15, 2, 2001), 0, kPair15thAndLastDay), D(28, 2, 2001));
     EXPECT_EQ(math.TwiceMonthlyDate(true, D(28, 2, 2001), 0, kPair15thAndLastDay), D(15, 3, 2001));
     EXPECT_EQ(math.TwiceMonthlyDate(true, D(3, 2, 2001), 0, kPair15thAndLastDay), D(15, 2, 2001));
@@ -203,7 +203,7 @@ TEST(DateMathTwiceMonthlyTest, FifteenthAndLastDay) {
 // must still rise strictly and name each half month once.
 TEST(DateMathTwiceMonthlyTest, FifteenthAndLastDayRisesStrictlyUnderEveryWeekendRule) {
     for (int weekend = kWeekendNoAdjustment; weekend <= kWeekendForceMonday; ++weekend) {
-        const TcalcDateMath math;
+        const TDateMath math;
         TDayNumber date = D(31, 1, 2001);
         for (int step = 0; step < 24 * 6; ++step) {
             const TDayNumber next = math.NextMonthEndPaymentDate(kPeriodTwiceMonthly, date, weekend,
@@ -219,7 +219,7 @@ TEST(DateMathTwiceMonthlyTest, FifteenthAndLastDayRisesStrictlyUnderEveryWeekend
 }
 
 TEST(DateMathTwiceMonthlyTest, WeekdayPairs) {
-    const TcalcDateMath math;
+    const TDateMath math;
     const int firstAndThirdMonday = 3;
     const int secondAndFourthFriday = 12;
     // January 2001: Mondays 1, 8, 15, 22, 29; Fridays 5, 12, 19, 26.
@@ -236,7 +236,7 @@ TEST(DateMathTwiceMonthlyTest, WeekdayPairs) {
 }
 
 TEST(DateMathMonthEndTest, StepsFromMonthEndToMonthEnd) {
-    const TcalcDateMath math;
+    const TDateMath math;
     TDayNumber date = D(31, 1, 2001);
     const std::vector<TDayNumber> expected = {D(28, 2, 2001), D(31, 3, 2001), D(30, 4, 2001)};
     for (const TDayNumber want : expected) {
@@ -254,7 +254,7 @@ TEST(DateMathMonthEndTest, StepsFromMonthEndToMonthEnd) {
 }
 
 TEST(DateMathMonthEndTest, MonthEndMovedForwardDoesNotSkipAMonth) {
-    const TcalcDateMath math;
+    const TDateMath math;
     // 30 June 2001 was a Saturday: Force Monday gives 2 July, and the next is 31 July.
     const TDayNumber june =
         math.NextMonthEndPaymentDate(kPeriodMonthly, D(31, 5, 2001), kWeekendForceMonday, 0);
@@ -272,14 +272,14 @@ TEST(DateMathMonthEndTest, MonthEndMovedForwardDoesNotSkipAMonth) {
         for (int step = 1; step <= 120; ++step) {
             const TDayNumber next = math.NextMonthEndPaymentDate(kPeriodMonthly, date, weekend, 0);
             const TDayNumber unshifted = EndOfMonth(AddMonthsClamped(D(31, 1, 2001), step, 0));
-            ASSERT_EQ(next, TcalcDateMath::AdjustForWeekend(unshifted, weekend)) << step;
+            ASSERT_EQ(next, TDateMath::AdjustForWeekend(unshifted, weekend)) << step;
             date = next;
         }
     }
 }
 
 TEST(DateMathPriorTest, StepsBackOnePeriod) {
-    const TcalcDateMath math;
+    const TDateMath math;
     EXPECT_EQ(math.PriorPaymentDate(kPeriodMonthly, D(15, 1, 2001), 0, 0), D(15, 12, 2000));
     EXPECT_EQ(math.PriorPaymentDate(kPeriodAnnually, D(15, 1, 2001), 0, 0), D(15, 1, 2000));
     EXPECT_EQ(math.PriorPaymentDate(kPeriodSemiannually, D(15, 1, 2001), 0, 0), D(15, 7, 2000));
@@ -336,7 +336,7 @@ TEST(DateMathOddPeriodsTest, MeasuresTheFirstPeriod) {
         {D(1, 1, 2001), D(1, 4, 2002), kPeriodAnnually, 90.0L / 360 + 1, 90, 1, 450, 90},
     };
     for (const OddCase& c : cases) {
-        TcalcDateMath math;
+        TDateMath math;
         const long double periods = math.OddPeriods(c.orig, c.first, c.code);
         EXPECT_DOUBLE_EQ(static_cast<double>(periods), static_cast<double>(c.periods))
             << c.orig << " " << c.first << " " << c.code;
@@ -348,7 +348,7 @@ TEST(DateMathOddPeriodsTest, MeasuresTheFirstPeriod) {
 }
 
 TEST(DateMathOddPeriodsTest, ExactValuesOfTheStatedCases) {
-    TcalcDateMath math;
+    TDateMath math;
     EXPECT_EQ(math.OddPeriods(D(15, 1, 2001), D(15, 2, 2001), kPeriodMonthly), 1.0L);
     EXPECT_EQ(math.OddPeriods(D(1, 1, 2001), D(20, 2, 2001), kPeriodMonthly), 19.0L / 30 + 1);
     EXPECT_EQ(math.OddPeriods(D(20, 3, 2001), D(1, 4, 2001), kPeriodMonthly), 12.0L / 30);
@@ -356,7 +356,7 @@ TEST(DateMathOddPeriodsTest, ExactValuesOfTheStatedCases) {
 }
 
 TEST(DateMathOddPeriodsTest, CountersResetAndReversedDatesGiveZero) {
-    TcalcDateMath math;
+    TDateMath math;
     math.OddPeriods(D(1, 1, 2001), D(20, 2, 2001), kPeriodMonthly);
     EXPECT_EQ(math.OddPeriods(D(20, 2, 2001), D(1, 1, 2001), kPeriodMonthly), 0.0L);
     EXPECT_EQ(math.OddDays(), 0);
@@ -371,7 +371,7 @@ TEST(DateMathOddPeriodsTest, CountersResetAndReversedDatesGiveZero) {
 // result never falls short of the whole periods or exceeds them by a period.
 TEST(DateMathOddPeriodsTest, OddDaysAreNeverNegativeNorAWholePeriod) {
     const int lengths[] = {0, 1, 7, 14, 15, 28, 30, 60, 90, 180, 360};
-    TcalcDateMath math;
+    TDateMath math;
     for (TDayNumber orig = D(1, 1, 2000); orig < D(1, 1, 2002); ++orig) {
         for (int span = 1; span <= 400; span += (span < 70 ? 1 : 7)) {
             for (int code = kPeriodWeekly; code <= kPeriodAnnually; ++code) {
@@ -389,11 +389,11 @@ TEST(DateMathOddPeriodsTest, OddDaysAreNeverNegativeNorAWholePeriod) {
 }
 
 TEST(DateMathLabelTest, PeriodAndTwoDigitYear) {
-    EXPECT_EQ(TcalcDateMath::PeriodLabel(7, 12), "7/12");
-    EXPECT_EQ(TcalcDateMath::PeriodLabel(12, 3), "12/03");
-    EXPECT_EQ(TcalcDateMath::PeriodLabel(1, 1), "1/01");
-    EXPECT_EQ(TcalcDateMath::PeriodLabel(360, 30), "360/30");
-    EXPECT_EQ(TcalcDateMath::PeriodLabel(12345, 678), "12345/67");
+    EXPECT_EQ(TDateMath::PeriodLabel(7, 12), "7/12");
+    EXPECT_EQ(TDateMath::PeriodLabel(12, 3), "12/03");
+    EXPECT_EQ(TDateMath::PeriodLabel(1, 1), "1/01");
+    EXPECT_EQ(TDateMath::PeriodLabel(360, 30), "360/30");
+    EXPECT_EQ(TDateMath::PeriodLabel(12345, 678), "12345/67");
 }
 
 // Codes, weekend methods and day pairs outside their lists, and dates at the ends of the
@@ -406,7 +406,7 @@ TEST(DateMathLimitsTest, OutOfRangeArgumentsGiveADateOrNoDate) {
         for (int weekend = -1; weekend <= 4; ++weekend) {
             for (int pair = -1; pair <= 13; ++pair) {
                 for (const TDayNumber date : dates) {
-                    TcalcDateMath math;
+                    TDateMath math;
                     math.SetDayToKeep(pair * 3);
                     math.SetLastMonth(pair);
                     EXPECT_TRUE(valid(math.NextPaymentDate(code, date, weekend, pair)));
@@ -414,7 +414,7 @@ TEST(DateMathLimitsTest, OutOfRangeArgumentsGiveADateOrNoDate) {
                     EXPECT_TRUE(valid(math.PriorPaymentDate(code, date, weekend, pair)));
                     EXPECT_TRUE(valid(math.TwiceMonthlyDate(true, date, weekend, pair)));
                     EXPECT_TRUE(valid(math.TwiceMonthlyDate(false, date, weekend, pair)));
-                    EXPECT_TRUE(valid(TcalcDateMath::AdjustForWeekend(date, weekend)));
+                    EXPECT_TRUE(valid(TDateMath::AdjustForWeekend(date, weekend)));
                     const long double periods = math.OddPeriods(0, date, code);
                     EXPECT_TRUE(std::isfinite(periods));
                     EXPECT_GE(math.OddDays(), 0);

@@ -81,7 +81,7 @@ TEST(FastPaths, UnsignedDateSplitEqualsTheSignedFormulaOnEveryDay) {
 TEST(FastPaths, LastMonthIsTheMonthOfTheLastUnshiftedStep) {
     for (const int code : {kPeriodDaily, kPeriodWeekly, kPeriodTwiceMonthly, kPeriodMonthly,
                            kPeriodQuarterly, kPeriodAnnually}) {
-        TcalcDateMath math;
+        TDateMath math;
         TDayNumber date = DMYToDate(31, 1, 2024);
         math.Anchor(date);
         EXPECT_EQ(math.LastMonth(), 1);
@@ -135,7 +135,7 @@ TEST(FastPaths, PeriodLabelEqualsConcatenation) {
     for (const int period :
          {0, 1, 9, 10, 12, 99, 360, 14600, 32767, 123456789, -1, INT_MIN, INT_MAX}) {
         for (const int year : {0, 1, 9, 10, 30, 99, 100, 32767, -1, -10, INT_MIN, INT_MAX}) {
-            EXPECT_EQ(TcalcDateMath::PeriodLabel(period, year), ReferenceLabel(period, year))
+            EXPECT_EQ(TDateMath::PeriodLabel(period, year), ReferenceLabel(period, year))
                 << period << "/" << year;
         }
     }

@@ -128,7 +128,7 @@ void ExpectDueDates(const TLateDayLoan& loan, const std::vector<TDayNumber>& dat
 }
 
 std::vector<TDayNumber> SteppedDates(const TLateDayLoan& loan) {
-    TcalcDateMath math;
+    TDateMath math;
     TDayNumber date = Serial(loan.Day, loan.Month, loan.Year);
     math.Anchor(date);
     std::vector<TDayNumber> dates = {date};

@@ -93,7 +93,7 @@ TEST(FlexFixedPrincipal, FirstPeriodIsChargedOnceForItsOwnLength) {
     EXPECT_TRUE(InvariantFaults(s).empty());
 }
 
-TEST(FlexFixedPrincipal, ZeroTermIsRefused) {
+TEST(FlexFixedPrincipal, ZeroTermIsSolvedFromTheAmountAndPayment) {
     TschFixPrinAmort s;
     TFlexScheduleInputs in = MonthlyLoan(12000.0, 12.0, 0, kMarch, kApril);
     in.PeriodicPayment = Money::FromReal(1000.0);
