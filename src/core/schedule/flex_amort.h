@@ -9,6 +9,7 @@
 #include "core/finance/loan_equation.h"
 #include "core/finance/rate_equation.h"
 #include "core/schedule/base_amort.h"
+#include "core/schedule/flex_ledger.h"
 #include "core/schedule/flex_schedule_inputs.h"
 #include "core/schedule/period_record.h"
 #include "core/schedule/row_money.h"
@@ -169,7 +170,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
         Finish();
     }
     // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
-    void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
+    void Settle(const TPeriodRecord& prev, TPeriodRecord& cur) { ledger_.Settle(prev, cur); }
     // Appends rows until the term or a balance that is not positive; `fill` gets the previous
     // row and the new one, already dated.
     template <typename Fill>
@@ -201,33 +202,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     Money PendingOddInterest;
 
   private:
-    // The last conversion between a row figure and its count, which the next row mostly
-    // repeats: the previous row's running sums, the level payment, a zero extra payment.
-    class TRowCountCache {
-      public:
-        // Equals ToRowCount(figure).
-        std::int64_t Count(double figure) {
-            if (figure != figure_) {
-                count_ = ToRowCount(figure);
-                figure_ = figure;
-            }
-            return count_;
-        }
-        // FromRowCount(count), whose figure converts back to the count while it is this small.
-        double Figure(std::int64_t count) {
-            constexpr std::int64_t kExactRoundTrip = std::int64_t{1} << 50;
-            const double figure = FromRowCount(count);
-            const bool exact = count > -kExactRoundTrip && count < kExactRoundTrip;
-            figure_ = exact ? figure : std::numeric_limits<double>::quiet_NaN();
-            count_ = count;
-            return figure;
-        }
-
-      private:
-        double figure_ = 0.0;
-        std::int64_t count_ = 0;
-    };
-
     const TPeriodRecord& PeriodRow(int n) const;
     void StartDateStepping();
     void PrepareRecalcRow(std::size_t n);
@@ -296,16 +270,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
         double PeriodRate = 0.0;
         double DailyRate = 0.0;
     } accrualCache_;
-    TRowCountCache payment_;
-    TRowCountCache extra_;
-    TRowCountCache interest_;
-    TRowCountCache advance_;
-    TRowCountCache balance_;
-    TRowCountCache runningPayment_;
-    TRowCountCache runningExtra_;
-    TRowCountCache runningPrincipal_;
-    TRowCountCache runningInterest_;
-    TRowCountCache runningAccrued_;
+    TFlexLedger ledger_;
 };
 
 }  // namespace qv
