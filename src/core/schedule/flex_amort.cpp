@@ -22,9 +22,6 @@ constexpr std::int64_t kEnteredAmount = 90;
 // An annual rate of this many percent or less counts as not entered.
 constexpr double kUnenteredRatePercent = 0.009;
 constexpr int kMostDays = std::numeric_limits<std::int16_t>::max();
-// Over days FV leaves an amount under a cent as it is; the one-period shortcut of the interest
-// step takes only amounts it grows.
-constexpr long double kLeastAmountGrownByDays = 0.01L;
 
 // A day count kept in a record's 16-bit field.
 std::int16_t DayCount(int days) {
@@ -69,7 +66,7 @@ void TschFlexAmort::CheckMethodSettings() const {
 
 void TschFlexAmort::Calculate() {
     CheckMethodSettings();
-    accrualCache_.Valid = false;
+    accrual_.Forget();
     keepPayment_ = false;
     Out = TFlexScheduleResults{};
     if (In.LoanAmount.TenThousandths() < kEnteredAmount) {
@@ -424,13 +421,13 @@ void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
         case kOddCalcProrated:
             grown = FV.FutureValueByPeriods(
                 false, balance, row0.Periods,
-                AccrualRates.PeriodicRate(In.PaymentPeriod, In.CompoundingPeriod, 0, r));
+                Rates.PeriodicRate(In.PaymentPeriod, In.CompoundingPeriod, 0, r));
             break;
         case kOddCalcSimple360:
         case kOddCalcSimple365:
             grown = FV.FutureValueByDays(
                 row0.Days, true, balance,
-                AccrualRates.SimplePeriodicRate(
+                Rates.SimplePeriodicRate(
                     In.PaymentPeriod,
                     In.OddInterestCalc == kOddCalcSimple360 ? kBasisActual360 : kBasisActual365,
                     r));
@@ -439,7 +436,7 @@ void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
         case kOddCalcCompound365:
             grown = FV.FutureValueByDays(
                 row0.Days, false, balance,
-                AccrualRates.PeriodicRate(
+                Rates.PeriodicRate(
                     In.PaymentPeriod, In.CompoundingPeriod,
                     In.OddInterestCalc == kOddCalcCompound360 ? kBasisActual360 : kBasisActual365,
                     r));
@@ -586,59 +583,6 @@ std::int64_t TschFlexAmort::FirstPaymentCharges() const {
         charges += PendingOddInterest.TenThousandths();
     }
     return charges;
-}
-
-double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur,
-                                      double balance) {
-    if (prev.AccrualRate == 0.0) {
-        return 0.0;
-    }
-    const bool simple = In.CompoundingPeriod == kCompoundSimple;
-    const bool actual = IsActualBasis(In.RateBasis);
-    const long double r = prev.AccrualRate / 100.0L;
-    long double grown = balance;
-    if (In.CompoundingPeriod != kCompoundContinuous) {
-        AccrualRatesFor(prev.AccrualRate, cur.Date);
-        prev.PeriodRate = accrualCache_.PeriodRate;
-        prev.DailyRate = accrualCache_.DailyRate;
-        const long double i = prev.PeriodRate;
-        const bool onePeriod = actual ? cur.Days == 1 : cur.Periods == 1.0;
-        if (onePeriod && std::fabs(grown) >= kLeastAmountGrownByDays && i > 0.0L) {
-            // Exactly what FV gives over one period, simple or compound, without its calls.
-            grown = RoundDigits(2, false, grown * (1.0L + i));
-        } else {
-            grown = actual ? FV.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
-                           : FV.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
-        }
-    } else {
-        // A fractional first period grows over its own length, not a whole period.
-        const long double count = actual ? static_cast<long double>(cur.Days) : cur.Periods;
-        grown = FV.FutureValueContinuous(
-            balance, r,
-            TequRate::PeriodsToYearsForDate(count, In.PaymentPeriod, cur.Date, In.RateBasis));
-    }
-    return ledger_.Interest(ToRowCount(static_cast<double>(grown)) - ToRowCount(balance));
-}
-
-void TschFlexAmort::AccrualRatesFor(double annualRate, TDayNumber date) {
-    // Only Actual/Actual depends on the date, through the length of its year.
-    const int yearDays = In.RateBasis == kBasisActualActual ? DaysInYearOf(date) : 0;
-    if (accrualCache_.Valid && accrualCache_.AnnualRate == annualRate &&
-        accrualCache_.YearDays == yearDays) {
-        return;
-    }
-    const long double r = annualRate / 100.0L;
-    accrualCache_.PeriodRate = static_cast<double>(AccrualRates.PeriodicRateForDate(
-        In.PaymentPeriod, In.CompoundingPeriod, date, In.RateBasis, r));
-    const int daysInYear = AccrualRates.DaysInYear;
-    accrualCache_.DailyRate =
-        daysInYear > 0 ? static_cast<double>(TequRate::ConvertNominalRate(
-                                                 1, CompoundingsPerYear(In.CompoundingPeriod), r) /
-                                             daysInYear)
-                       : 0.0;
-    accrualCache_.AnnualRate = annualRate;
-    accrualCache_.YearDays = yearDays;
-    accrualCache_.Valid = true;
 }
 
 double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {

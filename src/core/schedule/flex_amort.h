@@ -9,6 +9,7 @@
 #include "core/finance/loan_equation.h"
 #include "core/finance/rate_equation.h"
 #include "core/schedule/base_amort.h"
+#include "core/schedule/flex_accrual.h"
 #include "core/schedule/flex_ledger.h"
 #include "core/schedule/flex_schedule_inputs.h"
 #include "core/schedule/period_record.h"
@@ -124,7 +125,9 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // fall after the date limit or the calendar gives no later date.
     void NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur);
     // Interest from prev to cur on `balance`, writing the accrual rates used into prev.
-    double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance);
+    double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance) {
+        return ledger_.Interest(accrual_.Interest(In, prev, cur, balance));
+    }
     // ComputeInterest on the balance less the unpaid interest when the US Rule is set.
     double InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur);
     // Interest of a later row, interest-only payments and the unpaid-interest bookkeeping.
@@ -195,8 +198,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     TFlexScheduleInputs In;
     TFlexScheduleResults Out;
     TDateMath DateMath;
-    // A second converter for the accrual rates, so that the payment rate's year length is kept.
-    TequRate AccrualRates;
     TequLoan Loan;
     // Odd-days interest not yet charged; row 1 takes it when it is paid with the first payment.
     Money PendingOddInterest;
@@ -244,8 +245,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void OptimizePayments();
     void AddOddInterest(TPeriodRecord& row0);
     void RecomputePaymentOverFinancedBalance(Money balance);
-    // The accrual step's rates of an annual rate in force on `date`, kept while they apply.
-    void AccrualRatesFor(double annualRate, TDayNumber date);
 
     bool paidInAdvance_ = false;
     TDayNumber dateLimit_ = kNoDate;
@@ -263,13 +262,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // The payment period and number of amortizing payments before any acceleration.
     int solvedPeriod_ = 0;
     int amortizingPayments_ = 0;
-    struct {
-        bool Valid = false;
-        double AnnualRate = 0.0;
-        int YearDays = 0;
-        double PeriodRate = 0.0;
-        double DailyRate = 0.0;
-    } accrualCache_;
+    TFlexAccrual accrual_;
     TFlexLedger ledger_;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,6 +32,18 @@ inline TFlexScheduleInputs MonthlyLoan(double amount, double ratePercent, int te
 
 inline std::int64_t Cents4(double units) {
     return ToTenThousandths(units);
+}
+
+// Whole cents of a positive amount of cents as the schedules round an interest: the first
+// dropped digit, itself rounded to the nearest (a tie to even), decides. An amount too near
+// that edge for a closed form worked out in a test to tell fails the test.
+inline std::int64_t RoundedCents(long double cents) {
+    const long double whole = std::floor(cents);
+    const long double dropped = (cents - whole) * 10.0L;
+    if (std::fabs(dropped - 4.5L) < 0.01L) {
+        ADD_FAILURE() << "too near the rounding edge: " << static_cast<double>(cents);
+    }
+    return static_cast<std::int64_t>(whole) + (std::nearbyint(dropped) >= 5.0L ? 1 : 0);
 }
 
 // Every broken rule of a finished schedule's rows and totals, one line each; empty when the

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/finance/day_number.h"
+#include "core/finance/future_value.h"
+#include "core/finance/rate_equation.h"
+#include "core/schedule/flex_schedule_inputs.h"
+#include "core/schedule/period_record.h"
+
+namespace qv {
+
+// The interest a balance earns over one row of a flexible schedule under the inputs' payment
+// period, compounding and rate basis: over the row's days under the actual bases, over its
+// periods (a fraction for a short first period) under the ordinary ones, and continuously over
+// the years either spans. The rates of an annual rate are worked out once and kept while the
+// annual rate and, under Actual/Actual, the length of the year stay the same; the kept rates
+// are forgotten only by Forget, which is due whenever the period, compounding or basis change.
+class TFlexAccrual {
+  public:
+    void Forget() { kept_.Valid = false; }
+
+    // The interest, in ten-thousandths, that `balance` earns from `prev` to `cur` at prev's
+    // accrual rate, cur giving the span; prev takes the rate of one accrual step and the daily
+    // rate used.
+    std::int64_t Interest(const TFlexScheduleInputs& in, TPeriodRecord& prev,
+                          const TPeriodRecord& cur, double balance);
+
+  private:
+    // The rates of an accrual step at `annualRate` on `date`, into kept_.
+    void RatesFor(const TFlexScheduleInputs& in, double annualRate, TDayNumber date);
+
+    TequRate rates_;
+    TequFV fv_;
+    struct {
+        bool Valid = false;
+        double AnnualRate = 0.0;
+        int YearDays = 0;
+        double PeriodRate = 0.0;
+        double DailyRate = 0.0;
+    } kept_;
+};
+
+}  // namespace qv
