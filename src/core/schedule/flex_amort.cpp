@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "core/finance/finance_errors.h"
 #include "core/finance/frequency_tables.h"
@@ -16,28 +15,16 @@ namespace qv {
 
 namespace {
 
-constexpr int kLastDateYear = 2079;
 // Amounts below this count as not entered.
 constexpr std::int64_t kEnteredAmount = 90;
 // An annual rate of this many percent or less counts as not entered.
 constexpr double kUnenteredRatePercent = 0.009;
-constexpr int kMostDays = std::numeric_limits<std::int16_t>::max();
-
-// A day count kept in a record's 16-bit field.
-std::int16_t DayCount(int days) {
-    if (days > kMostDays) {
-        RaiseScheduleError(ScheduleError::CashFlowBeyond2079);
-    }
-    return static_cast<std::int16_t>(days);
-}
 
 bool AllowsBalloonAndOptimizing(int method) {
     return method == kAmortNormal || method == kAmortCanadian;
 }
 
 }  // namespace
-
-TschFlexAmort::TschFlexAmort() : dateLimit_(DMYToDate(1, 1, kLastDateYear)) {}
 
 bool TschFlexAmort::SetInputs(const TFlexScheduleInputs& inputs) {
     if (inputs.FirstPmtDate < inputs.OrigDate) {
@@ -76,7 +63,6 @@ void TschFlexAmort::Calculate() {
         Out.PointsAmount = Money::FromReal(
             RoundDecimalText(2, In.PointsPercent / 100.0L * In.LoanAmount.ToReal()));
     }
-    DateMath.Anchor(In.FirstPmtDate);
     double rate = 0.0;
     if (In.AnnualRate > 0.0) {
         rate = static_cast<double>(Rates.PaymentPeriodRate(In.PaymentPeriod, In.CompoundingPeriod,
@@ -335,7 +321,7 @@ void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
         firstPeriodKind_ = kFirstPeriodRegular;
         if (actual) {
             // The first daily period runs from origination, as it does under ordinary bases.
-            row0.Days = DayCount(In.FirstPmtDate - In.OrigDate);
+            row0.Days = RowDays(In.FirstPmtDate - In.OrigDate);
         }
         return;
     }
@@ -346,13 +332,13 @@ void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
         if (whole == 0) {
             row0.Days = 0;
         } else if (actual) {
-            row0.Days = DayCount(In.FirstPmtDate - In.OrigDate);
+            row0.Days = RowDays(In.FirstPmtDate - In.OrigDate);
         }
     } else if (whole == 0) {
         firstPeriodKind_ = kFirstPeriodShort;
         Out.OddDaysCount = odd;
         Out.ShortFraction = row0.Periods;
-        row0.Days = DayCount(odd);
+        row0.Days = RowDays(odd);
     } else {
         firstPeriodKind_ = kFirstPeriodLong;
         Out.OddDaysCount = odd;
@@ -360,7 +346,7 @@ void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
         Out.ShortFraction = static_cast<double>(measure - std::floor(measure));
         // A first payment off its twice-monthly day pair can step back to before origination:
         // then no odd stretch precedes the first period.
-        row0.Days = DayCount(
+        row0.Days = RowDays(
             actual ? std::max(DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
                                                         In.WeekendAdjust, In.TwiceMonthlyDays) -
                                   In.OrigDate,
@@ -370,14 +356,9 @@ void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
     }
 }
 
-void TschFlexAmort::StartDateStepping() {
-    monthEnds_ = In.MonthEndAdjust != 0 && IsMonthEnd(In.FirstPmtDate);
-    yearCheck_ = kNoDate;
-}
-
 void TschFlexAmort::CreateOriginRow() {
     Records.clear();
-    StartDateStepping();
+    calendar_.Start(In);
     Records.reserve(static_cast<std::size_t>(std::max(In.Term, 1)) + 1);
     TPeriodRecord row0 = NewRecord();
     MeasureFirstPeriod(row0);
@@ -496,7 +477,7 @@ void TschFlexAmort::SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row
         // Row 0 keeps the odd stretch; row 1 accrues one regular period.
         row1.Periods = 1.0;
         if (IsActualBasis(In.RateBasis)) {
-            row1.Days = DayCount(row1.Date - In.OrigDate - row0.Days);
+            row1.Days = RowDays(row1.Date - In.OrigDate - row0.Days);
         }
         return;
     }
@@ -518,9 +499,9 @@ void TschFlexAmort::CreateFirstPeriod() {
     if (reduceShort) {
         row1.Periods = 1.0;
         if (IsActualBasis(In.RateBasis)) {
-            row1.Days = DayCount(In.FirstPmtDate -
-                                 DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
-                                                           In.WeekendAdjust, In.TwiceMonthlyDays));
+            row1.Days = RowDays(In.FirstPmtDate -
+                                DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
+                                                          In.WeekendAdjust, In.TwiceMonthlyDays));
         }
         fullPeriodInterest = ComputeInterest(row0, row1, row0.Balance);
     }
@@ -535,42 +516,6 @@ void TschFlexAmort::CreateFirstPeriod() {
     Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
     Settle(row0, row1);
     Records.push_back(std::move(row1));
-}
-
-void TschFlexAmort::NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur) {
-    cur.PeriodNumber = static_cast<std::int16_t>(prev.PeriodNumber + 1);
-    cur.PaymentCount = static_cast<std::int16_t>(prev.PaymentCount + 1);
-    cur.Balance = prev.Balance;
-    const TDayNumber date =
-        monthEnds_ ? DateMath.NextMonthEndPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
-                                                      In.TwiceMonthlyDays)
-                   : DateMath.NextPaymentDate(In.PaymentPeriod, prev.Date, In.WeekendAdjust,
-                                              In.TwiceMonthlyDays);
-    // A calendar that gives no later date would never reach the end of the loan.
-    if (date == kNoDate || date <= prev.Date || date > dateLimit_) {
-        RaiseScheduleError(ScheduleError::CashFlowBeyond2079);
-    }
-    cur.Date = date;
-    // Whole years elapsed only change near an anniversary of the first payment.
-    if (date < yearCheck_) {
-        cur.YearNumber = prev.YearNumber;
-    } else {
-        int days = 0;
-        int months = 0;
-        int years = 0;
-        DateDiff(In.FirstPmtDate, date, days, months, years);
-        cur.YearNumber = static_cast<std::int16_t>(years + 1);
-        constexpr int kAnniversaryMargin = 3;
-        yearCheck_ = AddMonthsClamped(In.FirstPmtDate, 0, years + 1) - kAnniversaryMargin;
-    }
-    cur.Label = TDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
-    SetDaysFromDates(prev, cur);
-}
-
-void TschFlexAmort::SetDaysFromDates(const TPeriodRecord& prev, TPeriodRecord& cur) const {
-    if (IsActualBasis(In.RateBasis)) {
-        cur.Days = DayCount(cur.Date - prev.Date);
-    }
 }
 
 std::int64_t TschFlexAmort::FirstPaymentCharges() const {

@@ -10,6 +10,7 @@
 #include "core/finance/rate_equation.h"
 #include "core/schedule/base_amort.h"
 #include "core/schedule/flex_accrual.h"
+#include "core/schedule/flex_calendar.h"
 #include "core/schedule/flex_ledger.h"
 #include "core/schedule/flex_schedule_inputs.h"
 #include "core/schedule/period_record.h"
@@ -65,8 +66,6 @@ enum TShortInterestPaid : int {
 // derives from it and builds the rows after the first period.
 class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
   public:
-    TschFlexAmort();
-
     // Stores the inputs and returns whether payments are in advance (the first payment falls
     // on the origination date). FirstPaymentBeforeOrigination when the first payment date is
     // before the origination date, UsRuleCompoundingTooFrequent when the US Rule is set and
@@ -77,7 +76,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
 
     bool PaidInAdvance() const { return paidInAdvance_; }
     // No row may fall after this date.
-    TDayNumber DateLimit() const { return dateLimit_; }
+    TDayNumber DateLimit() const { return calendar_.DateLimit(); }
     int FirstPeriodKind() const { return firstPeriodKind_; }
 
     // Solves the unknown among amount, term, rate and payment (the solved value is written back
@@ -121,9 +120,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row1);
     // Measures origination to first payment; sets the first-period results and row 0's length.
     void MeasureFirstPeriod(TPeriodRecord& row0);
-    // Dates, numbers and length of the row after `prev`; CashFlowBeyond2079 when the date would
-    // fall after the date limit or the calendar gives no later date.
-    void NextPeriod(const TPeriodRecord& prev, TPeriodRecord& cur);
     // Interest from prev to cur on `balance`, writing the accrual rates used into prev.
     double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance) {
         return ledger_.Interest(accrual_.Interest(In, prev, cur, balance));
@@ -138,8 +134,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     std::int64_t FirstPaymentCharges() const;
     // The interest of `cur` under the US Rule, with the first payment's charges on row 1.
     double InterestWithCharges(TPeriodRecord& prev, const TPeriodRecord& cur);
-    // Under the actual bases a row counts the days since the row before it.
-    void SetDaysFromDates(const TPeriodRecord& prev, TPeriodRecord& cur) const;
     // RecalcListNotAllocated without a list; the balloon's term; the list taken over and the date
     // stepping started again from the first payment date.
     void BeginRecalc(const TRecordList* list);
@@ -184,8 +178,9 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
             TPeriodRecord& cur = Records.back();
             TPeriodRecord& prev = Records[Records.size() - 2];
             InitRecord(cur);
+            cur.Balance = prev.Balance;
             try {
-                NextPeriod(prev, cur);
+                calendar_.Step(In, prev, cur);
             } catch (...) {
                 Records.pop_back();
                 throw;
@@ -204,7 +199,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
 
   private:
     const TPeriodRecord& PeriodRow(int n) const;
-    void StartDateStepping();
     void PrepareRecalcRow(std::size_t n);
     // The level payment that retires prev's balance over the payments left from `cur` on, at
     // the rate prev sets.
@@ -247,7 +241,6 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void RecomputePaymentOverFinancedBalance(Money balance);
 
     bool paidInAdvance_ = false;
-    TDayNumber dateLimit_ = kNoDate;
     int firstPeriodKind_ = kFirstPeriodRegular;
     // Set while trial schedules search the payment: financed odd interest then leaves the
     // payment alone.
@@ -255,13 +248,10 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // Set while trial schedules run to the term whatever the balance, so that the balance after
     // the last payment tells how far a trial figure is off.
     bool runFullTerm_ = false;
-    // Rows step from month end to month end.
-    bool monthEnds_ = false;
-    // Rows dated before this are in the same loan year as the row before them.
-    TDayNumber yearCheck_ = kNoDate;
     // The payment period and number of amortizing payments before any acceleration.
     int solvedPeriod_ = 0;
     int amortizingPayments_ = 0;
+    TFlexCalendar calendar_;
     TFlexAccrual accrual_;
     TFlexLedger ledger_;
 };

@@ -23,8 +23,7 @@ void TschFlexAmort::BeginRecalc(const TRecordList* list) {
     Records.reserve(static_cast<std::size_t>(std::max(In.Term, 1)) + 1);
     // The list may come from another schedule object, so rows appended after it step from the
     // first payment date as Calculate's do.
-    DateMath.Anchor(In.FirstPmtDate);
-    StartDateStepping();
+    calendar_.Start(In);
 }
 
 void TschFlexAmort::PrepareRecalcRow(std::size_t n) {
@@ -37,7 +36,7 @@ void TschFlexAmort::PrepareRecalcRow(std::size_t n) {
     }
     cur.RateChanged = cur.Rate != prev.Rate ? -1 : 0;
     if (n > 1) {
-        SetDaysFromDates(prev, cur);
+        TFlexCalendar::SetDays(In, prev, cur);
     }
     cur.AccruedInterest = 0.0;
 }
@@ -49,8 +48,9 @@ bool TschFlexAmort::AppendRecalcRow() {
     row.CalcPayment = last.CalcPayment;
     row.Rate = last.Rate;
     row.AccrualRate = last.AccrualRate;
+    row.Balance = last.Balance;
     try {
-        NextPeriod(last, row);
+        calendar_.Step(In, last, row);
     } catch (const EScheduleException&) {
         // The schedule ends at the last date it can hold.
         return false;

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/finance/date_math.h"
+#include "core/schedule/flex_calendar.h"
 #include "core/schedule/normal_amort.h"
 #include "flex_test_support.h"
 
@@ -338,6 +340,97 @@ TEST(FlexTwiceMonthlyOddDays, PublishedLoanHasSevenOddDaysAndChargesThemSimple36
     EXPECT_EQ(s.Results().WholePeriodsBefore, 1);
     EXPECT_EQ(s.Results().OddInterest, Money::FromReal(233.33));
     EXPECT_DOUBLE_EQ(s.RecordList()[0].Interest, 233.33);
+}
+
+// Whole years from one date to a later one as the loan years count them: a month's last day is
+// day 0 of the month after it (the month number raised, the year kept), so the anniversary of a
+// first payment on 28 February 2027 is 29 February 2028.
+int WholeYears(int day1, int month1, int year1, int day2, int month2, int year2) {
+    const auto monthEnd = [](int& day, int& month, int year) {
+        if (day == MonthLength(month, year)) {
+            day = 0;
+            ++month;
+        }
+    };
+    monthEnd(day1, month1, year1);
+    monthEnd(day2, month2, year2);
+    const bool beforeAnniversary = month2 < month1 || (month2 == month1 && day2 < day1);
+    return year2 - year1 - (beforeAnniversary ? 1 : 0);
+}
+
+// Rows stepped by the schedule's calendar take their loan year, the whole years from the first
+// payment to the row's date plus one, and their label and days from the date alone: each is
+// worked out here from the row's day, month and year. Weekly and daily rows cross every
+// anniversary within days, the weekend rules move month ends off it, and daily rows from the
+// end of February meet one in a leap year.
+TEST(FlexRowCalendar, RowsTakeTheirLoanYearLabelAndDaysFromTheirDate) {
+    struct TCase {
+        int Period;
+        int Weekend;
+        int MonthEnd;
+        int Day, Month, Year;
+        int Rows;
+    };
+    const TCase cases[] = {
+        {kPeriodWeekly, kWeekendNoAdjustment, 0, 15, 3, 2024, 300},
+        {kPeriodBiWeekly, kWeekendForceMonday, 0, 2, 1, 2026, 150},
+        {kPeriodDaily, kWeekendNoAdjustment, 0, 28, 2, 2027, 1200},
+        {kPeriodMonthly, kWeekendForceFriday, 0, 31, 1, 2025, 80},
+        {kPeriodMonthly, kWeekendClosestDay, 1, 30, 4, 2025, 80},
+        {kPeriodQuarterly, kWeekendForceMonday, 0, 1, 1, 2028, 40},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "period " << c.Period << " first " << c.Day << "/"
+                                        << c.Month << "/" << c.Year);
+        TFlexScheduleInputs in;
+        in.PaymentPeriod = static_cast<std::uint8_t>(c.Period);
+        in.WeekendAdjust = static_cast<std::uint8_t>(c.Weekend);
+        in.MonthEndAdjust = static_cast<std::uint8_t>(c.MonthEnd);
+        in.RateBasis = kBasisActual365;
+        in.FirstPmtDate = Serial(c.Day, c.Month, c.Year);
+        TFlexCalendar calendar;
+        calendar.Start(in);
+        std::vector<TPeriodRecord> rows(1);
+        rows[0].Date = in.FirstPmtDate;
+        rows[0].PeriodNumber = 1;
+        rows[0].PaymentCount = 1;
+        rows[0].YearNumber = 1;
+        for (int n = 2; n <= c.Rows; ++n) {
+            TPeriodRecord row;
+            calendar.Step(in, rows.back(), row);
+            int day = 0;
+            int month = 0;
+            int year = 0;
+            DateToDMY(row.Date, day, month, year);
+            const int loanYear = WholeYears(c.Day, c.Month, c.Year, day, month, year) + 1;
+            const std::string shortYear = (loanYear < 10 ? "0" : "") + std::to_string(loanYear);
+            ASSERT_EQ(row.Date, Serial(day, month, year)) << n;
+            ASSERT_EQ(row.PeriodNumber, n);
+            ASSERT_EQ(row.PaymentCount, n);
+            ASSERT_EQ(row.YearNumber, loanYear) << n;
+            ASSERT_EQ(row.Label, std::to_string(n) + "/" + shortYear);
+            ASSERT_EQ(row.Days, row.Date - rows.back().Date) << n;
+            rows.push_back(row);
+        }
+    }
+}
+
+TEST(FlexRowCalendar, NoRowFallsAfterTheFirstDayOf2079) {
+    TFlexScheduleInputs in;
+    in.PaymentPeriod = kPeriodDaily;
+    in.FirstPmtDate = Serial(30, 12, 2078);
+    TFlexCalendar calendar;
+    calendar.Start(in);
+    EXPECT_EQ(calendar.DateLimit(), Serial(1, 1, 2079));
+    TPeriodRecord first;
+    first.Date = in.FirstPmtDate;
+    TPeriodRecord second;
+    calendar.Step(in, first, second);
+    TPeriodRecord third;
+    calendar.Step(in, second, third);
+    EXPECT_EQ(third.Date, Serial(1, 1, 2079));
+    TPeriodRecord beyond;
+    EXPECT_THROW(calendar.Step(in, third, beyond), EScheduleException);
 }
 
 }  // namespace

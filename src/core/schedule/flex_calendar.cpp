@@ -1,0 +1,69 @@
+#include "core/schedule/flex_calendar.h"
+
+#include <limits>
+
+#include "core/finance/frequency_tables.h"
+#include "core/schedule/schedule_errors.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int kLastDateYear = 2079;
+// Whole years elapsed only change near an anniversary of the first payment: they are measured
+// again from this many days before one.
+constexpr int kAnniversaryMargin = 3;
+
+}  // namespace
+
+std::int16_t RowDays(int days) {
+    if (days > std::numeric_limits<std::int16_t>::max()) {
+        RaiseScheduleError(ScheduleError::CashFlowBeyond2079);
+    }
+    return static_cast<std::int16_t>(days);
+}
+
+TFlexCalendar::TFlexCalendar() : dateLimit_(DMYToDate(1, 1, kLastDateYear)) {}
+
+void TFlexCalendar::Start(const TFlexScheduleInputs& in) {
+    dates_.Anchor(in.FirstPmtDate);
+    monthEnds_ = in.MonthEndAdjust != 0 && IsMonthEnd(in.FirstPmtDate);
+    yearCheck_ = kNoDate;
+}
+
+void TFlexCalendar::Step(const TFlexScheduleInputs& in, const TPeriodRecord& prev,
+                         TPeriodRecord& cur) {
+    cur.PeriodNumber = static_cast<std::int16_t>(prev.PeriodNumber + 1);
+    cur.PaymentCount = static_cast<std::int16_t>(prev.PaymentCount + 1);
+    const TDayNumber date =
+        monthEnds_ ? dates_.NextMonthEndPaymentDate(in.PaymentPeriod, prev.Date, in.WeekendAdjust,
+                                                    in.TwiceMonthlyDays)
+                   : dates_.NextPaymentDate(in.PaymentPeriod, prev.Date, in.WeekendAdjust,
+                                            in.TwiceMonthlyDays);
+    // A calendar that gives no later date would never reach the end of the loan.
+    if (date == kNoDate || date <= prev.Date || date > dateLimit_) {
+        RaiseScheduleError(ScheduleError::CashFlowBeyond2079);
+    }
+    cur.Date = date;
+    if (date < yearCheck_) {
+        cur.YearNumber = prev.YearNumber;
+    } else {
+        int days = 0;
+        int months = 0;
+        int years = 0;
+        DateDiff(in.FirstPmtDate, date, days, months, years);
+        cur.YearNumber = static_cast<std::int16_t>(years + 1);
+        yearCheck_ = AddMonthsClamped(in.FirstPmtDate, 0, years + 1) - kAnniversaryMargin;
+    }
+    cur.Label = TDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
+    SetDays(in, prev, cur);
+}
+
+void TFlexCalendar::SetDays(const TFlexScheduleInputs& in, const TPeriodRecord& prev,
+                            TPeriodRecord& cur) {
+    if (IsActualBasis(in.RateBasis)) {
+        cur.Days = RowDays(cur.Date - prev.Date);
+    }
+}
+
+}  // namespace qv
