@@ -4,7 +4,6 @@
 
 #include "core/finance/rounding.h"
 #include "core/schedule/row_money.h"
-#include "core/schedule/schedule_codes.h"
 #include "core/schedule/ten_thousandths.h"
 
 namespace qv {
@@ -20,12 +19,6 @@ void TschFixPrinAmort::SetFixedPrincipal() {
     fixedPrincipal_ = static_cast<double>(RoundDecimalText(2, principal));
 }
 
-TPeriodRecord TschFixPrinAmort::FirstRowWithLength() {
-    TPeriodRecord row1 = NewFirstRow();
-    SetFirstPeriodLength(Records.front(), row1);
-    return row1;
-}
-
 double TschFixPrinAmort::PaymentWith(const TPeriodRecord& row, double interest) const {
     if (row.PaymentCount <= In.IntOnlyPeriods) {
         return interest;
@@ -36,17 +29,11 @@ double TschFixPrinAmort::PaymentWith(const TPeriodRecord& row, double interest) 
 void TschFixPrinAmort::CreateFirstPeriod() {
     SetFixedPrincipal();
     TPeriodRecord& row0 = Records.front();
+    // No short-period reduction: the payment follows the interest as it is.
     TPeriodRecord row1 = FirstRowWithLength();
     row1.Interest = ComputeInterest(row0, row1, row0.Balance);
-    const std::int64_t points = Out.PointsAmount.TenThousandths();
-    if (points > 0 && In.PointsPaid == kPointsWithFirst) {
-        AddToRow(row1.Interest, points);
-    }
+    AddToRow(row1.Interest, FirstPaymentCharges());
     row1.Payment = PaymentWith(row1, row1.Interest);
-    if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
-        AddToRow(row1.Interest, PendingOddInterest.TenThousandths());
-        AddToRow(row1.Payment, PendingOddInterest.TenThousandths());
-    }
     Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
     Settle(row0, row1);
     Records.push_back(std::move(row1));

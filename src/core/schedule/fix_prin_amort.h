@@ -20,8 +20,6 @@ class TschFixPrinAmort : public TschFlexAmort {
     // The payment, or the amount over the term, rounded to cents; FixedPrincipalWithZeroTerm
     // for a term of 0.
     void SetFixedPrincipal();
-    // Row 1 at the first payment date and its length, without the short-period reduction.
-    TPeriodRecord FirstRowWithLength();
     // The payment of a row with `interest`: the fixed principal plus the interest, or the
     // interest alone within the interest-only periods.
     double PaymentWith(const TPeriodRecord& row, double interest) const;

@@ -308,60 +308,12 @@ void TschFlexAmort::InitRecord(TPeriodRecord& row) const {
     row.Compounding = In.CompoundingPeriod;
 }
 
-void TschFlexAmort::MeasureFirstPeriod(TPeriodRecord& row0) {
-    const long double measure = DateMath.OddPeriods(In.OrigDate, In.FirstPmtDate, In.PaymentPeriod);
-    row0.Periods = static_cast<double>(measure);
-    const int whole = DateMath.WholePeriods();
-    const int odd = DateMath.OddDays();
-    const bool actual = IsActualBasis(In.RateBasis);
-    Out.OddDaysCount = 0;
-    Out.WholePeriodsBefore = 0;
-    Out.ShortFraction = 0.0;
-    if (In.PaymentPeriod == kPeriodDaily) {
-        firstPeriodKind_ = kFirstPeriodRegular;
-        if (actual) {
-            // The first daily period runs from origination, as it does under ordinary bases.
-            row0.Days = RowDays(In.FirstPmtDate - In.OrigDate);
-        }
-        return;
-    }
-    if (whole <= 1 && odd == 0) {
-        firstPeriodKind_ = kFirstPeriodRegular;
-        Out.WholePeriodsBefore = whole;
-        row0.Periods = whole;
-        if (whole == 0) {
-            row0.Days = 0;
-        } else if (actual) {
-            row0.Days = RowDays(In.FirstPmtDate - In.OrigDate);
-        }
-    } else if (whole == 0) {
-        firstPeriodKind_ = kFirstPeriodShort;
-        Out.OddDaysCount = odd;
-        Out.ShortFraction = row0.Periods;
-        row0.Days = RowDays(odd);
-    } else {
-        firstPeriodKind_ = kFirstPeriodLong;
-        Out.OddDaysCount = odd;
-        Out.WholePeriodsBefore = whole;
-        Out.ShortFraction = static_cast<double>(measure - std::floor(measure));
-        // A first payment off its twice-monthly day pair can step back to before origination:
-        // then no odd stretch precedes the first period.
-        row0.Days = RowDays(
-            actual ? std::max(DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
-                                                        In.WeekendAdjust, In.TwiceMonthlyDays) -
-                                  In.OrigDate,
-                              0)
-                   : DateMath.DaysBeforeFirstPeriod());
-        row0.Periods = static_cast<double>(measure - 1.0L);
-    }
-}
-
 void TschFlexAmort::CreateOriginRow() {
     Records.clear();
     calendar_.Start(In);
     Records.reserve(static_cast<std::size_t>(std::max(In.Term, 1)) + 1);
     TPeriodRecord row0 = NewRecord();
-    MeasureFirstPeriod(row0);
+    first_.Measure(In, row0, Out);
     row0.Date = In.OrigDate;
     row0.YearNumber = 1;
     row0.PeriodNumber = 0;
@@ -374,77 +326,16 @@ void TschFlexAmort::CreateOriginRow() {
     row0.Balance = In.LoanAmount.ToDouble();
     row0.Payment = 0.0;
     row0.Interest = 0.0;
-    const std::int64_t points = Out.PointsAmount.TenThousandths();
-    if (points > 0 && In.PointsPaid == kPointsWithOrigination) {
-        row0.Interest = FromRowCount(points);
-    } else if (points > 0 && In.PointsPaid == kPointsAmortized) {
-        // Financed points live in the balance; row 0 repays nothing.
-        AddToRow(row0.Balance, points);
+    const std::int64_t financedOddInterest = first_.ChargeOrigination(In, row0, Out);
+    if (!keepPayment_ && financedOddInterest > 0 && Out.Unknown == kUnknownPayment &&
+        In.BalloonPeriod == 0 && In.BalloonAmount.IsZero()) {
+        RecomputePaymentOverFinancedBalance(Money::FromReal(row0.Balance));
     }
-    AddOddInterest(row0);
     row0.Payment = row0.Interest;
     row0.RunningPayment = row0.Payment;
     row0.RunningPrincipal = row0.Principal;
     row0.RunningInterest = row0.Interest;
     Records.push_back(std::move(row0));
-}
-
-void TschFlexAmort::AddOddInterest(TPeriodRecord& row0) {
-    Out.OddInterest = Money{};
-    PendingOddInterest = Money{};
-    if (firstPeriodKind_ != kFirstPeriodLong || In.OddInterestWhen == kOddInterestNone) {
-        return;
-    }
-    const long double r = row0.AccrualRate / 100.0L;
-    const long double balance = row0.Balance;
-    long double grown = balance;
-    switch (In.OddInterestCalc) {
-        case kOddCalcProrated:
-            grown = FV.FutureValueByPeriods(
-                false, balance, row0.Periods,
-                Rates.PeriodicRate(In.PaymentPeriod, In.CompoundingPeriod, 0, r));
-            break;
-        case kOddCalcSimple360:
-        case kOddCalcSimple365:
-            grown = FV.FutureValueByDays(
-                row0.Days, true, balance,
-                Rates.SimplePeriodicRate(
-                    In.PaymentPeriod,
-                    In.OddInterestCalc == kOddCalcSimple360 ? kBasisActual360 : kBasisActual365,
-                    r));
-            break;
-        case kOddCalcCompound360:
-        case kOddCalcCompound365:
-            grown = FV.FutureValueByDays(
-                row0.Days, false, balance,
-                Rates.PeriodicRate(
-                    In.PaymentPeriod, In.CompoundingPeriod,
-                    In.OddInterestCalc == kOddCalcCompound360 ? kBasisActual360 : kBasisActual365,
-                    r));
-            break;
-        default:
-            return;
-    }
-    const std::int64_t odd = ToRowCount(static_cast<double>(grown)) - ToRowCount(row0.Balance);
-    Out.OddInterest = Money::FromTenThousandths(odd);
-    PendingOddInterest = Out.OddInterest;
-    switch (In.OddInterestWhen) {
-        case kOddInterestWithOrigination:
-            AddToRow(row0.Interest, odd);
-            PendingOddInterest = Money{};
-            break;
-        case kOddInterestAmortized:
-            // Financed like points: it lives in the balance, row 0 repays nothing.
-            AddToRow(row0.Balance, odd);
-            PendingOddInterest = Money{};
-            if (!keepPayment_ && odd > 0 && Out.Unknown == kUnknownPayment &&
-                In.BalloonPeriod == 0 && In.BalloonAmount.IsZero()) {
-                RecomputePaymentOverFinancedBalance(Money::FromReal(row0.Balance));
-            }
-            break;
-        default:
-            break;
-    }
 }
 
 void TschFlexAmort::RecomputePaymentOverFinancedBalance(Money balance) {
@@ -472,19 +363,10 @@ TPeriodRecord TschFlexAmort::NewFirstRow() const {
     return row1;
 }
 
-void TschFlexAmort::SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row1) {
-    if (firstPeriodKind_ == kFirstPeriodLong) {
-        // Row 0 keeps the odd stretch; row 1 accrues one regular period.
-        row1.Periods = 1.0;
-        if (IsActualBasis(In.RateBasis)) {
-            row1.Days = RowDays(row1.Date - In.OrigDate - row0.Days);
-        }
-        return;
-    }
-    row1.Periods = row0.Periods;
-    row1.Days = row0.Days;
-    row0.Periods = 0.0;
-    row0.Days = 0;
+TPeriodRecord TschFlexAmort::FirstRowWithLength() {
+    TPeriodRecord row1 = NewFirstRow();
+    first_.SetLength(In, Records.front(), row1);
+    return row1;
 }
 
 void TschFlexAmort::CreateFirstPeriod() {
@@ -494,18 +376,13 @@ void TschFlexAmort::CreateFirstPeriod() {
     row1.Interest = FromRowCount(charges);
     AddToRow(row1.Payment, charges);
     const bool reduceShort =
-        firstPeriodKind_ == kFirstPeriodShort && In.ShortInterestPaid == kShortReduceFirst;
+        first_.Kind() == kFirstPeriodShort && In.ShortInterestPaid == kShortReduceFirst;
     double fullPeriodInterest = 0.0;
     if (reduceShort) {
-        row1.Periods = 1.0;
-        if (IsActualBasis(In.RateBasis)) {
-            row1.Days = RowDays(In.FirstPmtDate -
-                                DateMath.PriorPaymentDate(In.PaymentPeriod, In.FirstPmtDate,
-                                                          In.WeekendAdjust, In.TwiceMonthlyDays));
-        }
+        first_.SetRegularLength(In, row1);
         fullPeriodInterest = ComputeInterest(row0, row1, row0.Balance);
     }
-    SetFirstPeriodLength(row0, row1);
+    first_.SetLength(In, row0, row1);
     const double interest = InterestUnderUsRule(row0, row1);
     AddToRow(row1.Interest, ToRowCount(interest));
     if (reduceShort) {
@@ -516,18 +393,6 @@ void TschFlexAmort::CreateFirstPeriod() {
     Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
     Settle(row0, row1);
     Records.push_back(std::move(row1));
-}
-
-std::int64_t TschFlexAmort::FirstPaymentCharges() const {
-    std::int64_t charges = 0;
-    const std::int64_t points = Out.PointsAmount.TenThousandths();
-    if (points > 0 && In.PointsPaid == kPointsWithFirst) {
-        charges += points;
-    }
-    if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
-        charges += PendingOddInterest.TenThousandths();
-    }
-    return charges;
 }
 
 double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {

@@ -11,55 +11,17 @@
 #include "core/schedule/base_amort.h"
 #include "core/schedule/flex_accrual.h"
 #include "core/schedule/flex_calendar.h"
+#include "core/schedule/flex_first_period.h"
 #include "core/schedule/flex_ledger.h"
 #include "core/schedule/flex_schedule_inputs.h"
 #include "core/schedule/period_record.h"
 #include "core/schedule/row_money.h"
+#include "core/schedule/schedule_codes.h"
 
 namespace qv {
 
-// How the first period compares with a regular one.
-enum TFirstPeriodKind : int {
-    kFirstPeriodShort = 0,
-    kFirstPeriodRegular = 1,
-    kFirstPeriodLong = 2,
-};
-
 // A row's period number is a 16-bit field.
 inline constexpr int kMostScheduledPayments = std::numeric_limits<std::int16_t>::max();
-
-// "Loan Acceleration Method" (item index).
-enum TAccelMethod : int {
-    kAccelNone = 0,
-    kAccelHalfMonthly = 1,
-    kAccelPrepaidPrincipal = 2,
-};
-
-// "Odd Days Interest Paid" (item index).
-enum TOddInterestWhen : int {
-    kOddInterestNone = 0,
-    kOddInterestWithOrigination = 1,
-    kOddInterestWithFirst = 2,
-    kOddInterestAmortized = 3,
-};
-
-// "Odd Days Interest Calculation" (item index): prorated over the odd fraction of a period, or
-// simple or compound interest by the day over a 360- or 365-day year.
-enum TOddInterestCalc : int {
-    kOddCalcNone = 0,
-    kOddCalcProrated = 1,
-    kOddCalcSimple360 = 2,
-    kOddCalcSimple365 = 3,
-    kOddCalcCompound360 = 4,
-    kOddCalcCompound365 = 5,
-};
-
-// "Short Period Interest Paid" (item index). "Reduce All" acts as "No Reduction".
-enum TShortInterestPaid : int {
-    kShortNoReduction = 0,
-    kShortReduceFirst = 1,
-    kShortReduceAll = 2,
-};
 
 // Base of the flexible schedules of the amortization calculator: dated rows with the 344-byte
 // period record, row 0 the origination and row n payment period n. Each amortizing method
@@ -77,7 +39,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     bool PaidInAdvance() const { return paidInAdvance_; }
     // No row may fall after this date.
     TDayNumber DateLimit() const { return calendar_.DateLimit(); }
-    int FirstPeriodKind() const { return firstPeriodKind_; }
+    int FirstPeriodKind() const { return first_.Kind(); }
 
     // Solves the unknown among amount, term, rate and payment (the solved value is written back
     // into the inputs), builds the rows and finishes the totals.
@@ -115,11 +77,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     void InitRecord(TPeriodRecord& row) const;
     // Row 1 at the first payment date with its numbers and label.
     TPeriodRecord NewFirstRow() const;
-    // Row 1 takes the length of a regular or short first period from row 0; after a long one
-    // it accrues one regular period and row 0 keeps the odd stretch.
-    void SetFirstPeriodLength(TPeriodRecord& row0, TPeriodRecord& row1);
-    // Measures origination to first payment; sets the first-period results and row 0's length.
-    void MeasureFirstPeriod(TPeriodRecord& row0);
+    // Row 1 with the length of the first period, row 0 keeping the odd stretch of a long one.
+    TPeriodRecord FirstRowWithLength();
     // Interest from prev to cur on `balance`, writing the accrual rates used into prev.
     double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance) {
         return ledger_.Interest(accrual_.Interest(In, prev, cur, balance));
@@ -131,7 +90,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // Interest-only payments and the unpaid interest of `cur` against the payment it holds.
     void BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur);
     // The points and odd-days interest charged with the first payment, in ten-thousandths.
-    std::int64_t FirstPaymentCharges() const;
+    std::int64_t FirstPaymentCharges() const { return first_.ChargesWithFirst(In, Out); }
     // The interest of `cur` under the US Rule, with the first payment's charges on row 1.
     double InterestWithCharges(TPeriodRecord& prev, const TPeriodRecord& cur);
     // RecalcListNotAllocated without a list; the balloon's term; the list taken over and the date
@@ -148,8 +107,8 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
         }
         // Row 0 is measured as it was when new: row 1 has taken its days.
         Records[0].Days = NewRecord().Days;
-        MeasureFirstPeriod(Records[0]);
-        SetFirstPeriodLength(Records[0], Records[1]);
+        first_.Measure(In, Records[0], Out);
+        first_.SetLength(In, Records[0], Records[1]);
         std::size_t n = 1;
         for (;;) {
             PrepareRecalcRow(n);
@@ -192,10 +151,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
 
     TFlexScheduleInputs In;
     TFlexScheduleResults Out;
-    TDateMath DateMath;
     TequLoan Loan;
-    // Odd-days interest not yet charged; row 1 takes it when it is paid with the first payment.
-    Money PendingOddInterest;
 
   private:
     const TPeriodRecord& PeriodRow(int n) const;
@@ -237,11 +193,9 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // leaves the smallest final balance while the loan still runs its whole term;
     // PaymentNotOptimized when the last step runs out of tries.
     void OptimizePayments();
-    void AddOddInterest(TPeriodRecord& row0);
     void RecomputePaymentOverFinancedBalance(Money balance);
 
     bool paidInAdvance_ = false;
-    int firstPeriodKind_ = kFirstPeriodRegular;
     // Set while trial schedules search the payment: financed odd interest then leaves the
     // payment alone.
     bool keepPayment_ = false;
@@ -251,6 +205,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // The payment period and number of amortizing payments before any acceleration.
     int solvedPeriod_ = 0;
     int amortizingPayments_ = 0;
+    TFlexFirstPeriod first_;
     TFlexCalendar calendar_;
     TFlexAccrual accrual_;
     TFlexLedger ledger_;

@@ -2,7 +2,6 @@
 
 #include "core/finance/frequency_tables.h"
 #include "core/schedule/row_money.h"
-#include "core/schedule/schedule_codes.h"
 #include "core/schedule/ten_thousandths.h"
 
 namespace qv {
@@ -43,20 +42,13 @@ double TschRules78Amort::InterestOfPeriod(int k) const {
 }
 
 void TschRules78Amort::CreateFirstPeriod() {
-    TPeriodRecord& row0 = Records.front();
-    TPeriodRecord row1 = NewFirstRow();
-    SetFirstPeriodLength(row0, row1);
+    TPeriodRecord row1 = FirstRowWithLength();
     row1.Interest = InterestOfPeriod(1);
-    if (In.OddInterestWhen == kOddInterestWithFirst && PendingOddInterest.TenThousandths() > 0) {
-        AddToRow(row1.Interest, PendingOddInterest.TenThousandths());
-    }
-    const std::int64_t points = Out.PointsAmount.TenThousandths();
-    if (points > 0 && In.PointsPaid == kPointsWithFirst) {
-        AddToRow(row1.Interest, points);
-        AddToRow(row1.Payment, points);
-    }
+    AddToRow(row1.Interest, FirstPaymentCharges());
+    // The odd-days interest is paid out of the level payment; points are paid on top of it.
+    AddToRow(row1.Payment, TFlexFirstPeriod::PointsWithFirst(In, Out));
     Out.FirstPeriodPayment = Money::FromReal(row1.Payment);
-    Settle(row0, row1);
+    Settle(Records.front(), row1);
     Records.push_back(std::move(row1));
 }
 
