@@ -1,30 +1,18 @@
 #include "core/schedule/flex_amort.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
-#include "core/finance/finance_errors.h"
+#include "core/finance/date_math.h"
 #include "core/finance/frequency_tables.h"
 #include "core/finance/rounding.h"
-#include "core/schedule/balloon_equation.h"
 #include "core/schedule/row_money.h"
-#include "core/schedule/schedule_codes.h"
+#include "core/schedule/schedule_errors.h"
 #include "core/schedule/ten_thousandths.h"
 
 namespace qv {
-
-namespace {
-
-// Amounts below this count as not entered.
-constexpr std::int64_t kEnteredAmount = 90;
-// An annual rate of this many percent or less counts as not entered.
-constexpr double kUnenteredRatePercent = 0.009;
-
-bool AllowsBalloonAndOptimizing(int method) {
-    return method == kAmortNormal || method == kAmortCanadian;
-}
-
-}  // namespace
 
 bool TschFlexAmort::SetInputs(const TFlexScheduleInputs& inputs) {
     if (inputs.FirstPmtDate < inputs.OrigDate) {
@@ -39,11 +27,11 @@ bool TschFlexAmort::SetInputs(const TFlexScheduleInputs& inputs) {
 }
 
 void TschFlexAmort::CheckMethodSettings() const {
-    if (In.OptimizePmts && !AllowsBalloonAndOptimizing(In.AmortMethod)) {
+    if (In.OptimizePmts && !AccruesOnLevelPayments(In.AmortMethod)) {
         RaiseScheduleError(ScheduleError::CannotOptimizeWithMethod);
     }
     const bool balloon = In.BalloonPeriod > 0 || In.BalloonAmount.TenThousandths() > 0;
-    if (balloon && !AllowsBalloonAndOptimizing(In.AmortMethod)) {
+    if (balloon && !AccruesOnLevelPayments(In.AmortMethod)) {
         RaiseScheduleError(ScheduleError::BalloonNeedsNormalOrCanadian);
     }
     if (In.AccelMethod == kAccelHalfMonthly && In.PaymentPeriod != kPeriodMonthly) {
@@ -63,18 +51,8 @@ void TschFlexAmort::Calculate() {
         Out.PointsAmount = Money::FromReal(
             RoundDecimalText(2, In.PointsPercent / 100.0L * In.LoanAmount.ToReal()));
     }
-    double rate = 0.0;
-    if (In.AnnualRate > 0.0) {
-        rate = static_cast<double>(Rates.PaymentPeriodRate(In.PaymentPeriod, In.CompoundingPeriod,
-                                                           In.RateBasis, In.AnnualRate / 100.0L));
-    }
-    if (In.BalloonPeriod > 0 || In.BalloonAmount.TenThousandths() > 0) {
-        SolveWithBalloon();
-    } else {
-        SolveLoan(rate);
-        RequireTermWithinSchedule();
-        FitUnknownToRows();
-    }
+    TFlexSolver solver(In, Out, loan_, paidInAdvance_, *this);
+    solver.Solve();
     if (In.BalloonPeriod > 0) {
         // The balance left at the balloon's payment is added to that payment by Finish.
         In.Term = In.BalloonPeriod;
@@ -85,7 +63,7 @@ void TschFlexAmort::Calculate() {
     if (In.AccelMethod == kAccelHalfMonthly) {
         AccelerateHalfMonthly();
     }
-    RequireTermWithinSchedule();
+    RequireTermWithinSchedule(In.Term);
     CreateOriginRow();
     CreateFirstPeriod();
     if (In.Term > 1 && Records.back().Balance > 0.0) {
@@ -93,7 +71,7 @@ void TschFlexAmort::Calculate() {
     }
     Out.FinalBalance = Money::FromReal(Records.back().Balance);
     if (In.OptimizePmts && Records.size() > 2 && Out.Unknown == kUnknownPayment) {
-        OptimizePayments();
+        solver.OptimizePayments();
     }
     Finish();
     if (Out.Unknown != kUnknownPayment) {
@@ -107,10 +85,10 @@ void TschFlexAmort::Calculate() {
     }
 }
 
-void TschFlexAmort::RequireTermWithinSchedule() const {
-    if (In.Term > kMostScheduledPayments) {
-        RaiseScheduleError(ScheduleError::TermTooLong);
-    }
+void TschFlexAmort::AccelerateHalfMonthly() {
+    In.PeriodicPayment = HalfPayment(In.PeriodicPayment);
+    In.PaymentPeriod = kPeriodBiWeekly;
+    In.Term *= 2;
 }
 
 void TschFlexAmort::Rebuild() {
@@ -121,174 +99,15 @@ void TschFlexAmort::Rebuild() {
     }
 }
 
-void TschFlexAmort::OptimizePayments() {
-    keepPayment_ = true;
-    long double best = std::fabs(Records.back().Balance);
-    bool exhausted = false;
-    for (const long double size : {100.0L, 10.0L, 1.0L, 0.1L, 0.01L}) {
-        const bool up = Records.back().Balance > 0.0;
-        const long double step = up ? size : -size;
-        Money remembered = In.PeriodicPayment;
-        exhausted = true;
-        for (int tries = 1; tries <= kScheduleSearchTries + 1; ++tries) {
-            remembered = In.PeriodicPayment;
-            In.PeriodicPayment = Money::FromReal(In.PeriodicPayment.ToReal() + step);
-            Rebuild();
-            const double balance = Records.back().Balance;
-            const bool endsEarly = Records.back().PeriodNumber < In.Term;
-            if (up || !endsEarly) {
-                if (up ? balance <= 0.0 : balance >= 0.0) {
-                    // Crossed zero: keep whichever side is nearer.
-                    if (std::fabs(balance) > best) {
-                        In.PeriodicPayment = remembered;
-                    }
-                    exhausted = false;
-                    break;
-                }
-                best = std::fabs(balance);
-            }
-            if (endsEarly) {
-                exhausted = false;
-                break;
-            }
-        }
-        if (Records.back().PeriodNumber < In.Term) {
-            In.PeriodicPayment = remembered;
-        }
+void TschFlexAmort::BuildTrial(bool fullTerm) {
+    runFullTerm_ = fullTerm;
+    try {
         Rebuild();
+    } catch (...) {
+        runFullTerm_ = false;
+        throw;
     }
-    if (In.LastPeriodAdjust != kLastNoAdjustment) {
-        Finish();
-        if (Out.LastAdjustment.TenThousandths() > kOneCent) {
-            In.PeriodicPayment =
-                Money::FromTenThousandths(In.PeriodicPayment.TenThousandths() + kOneCent);
-        }
-        // Calculate finishes the rows itself, so they are laid out afresh.
-        Rebuild();
-    }
-    keepPayment_ = false;
-    if (exhausted) {
-        RaiseScheduleError(ScheduleError::PaymentNotOptimized);
-    }
-}
-
-void TschFlexAmort::SolveLoan(double periodicRate) {
-    const bool amountEntered = In.LoanAmount.TenThousandths() > kEnteredAmount;
-    const bool rateEntered = In.AnnualRate > kUnenteredRatePercent;
-    if (In.ForcePmtCalc && amountEntered && In.Term >= 1 && rateEntered) {
-        In.PeriodicPayment = Money{};
-    }
-    const bool paymentEntered = std::llabs(In.PeriodicPayment.TenThousandths()) >= kOneCent;
-    const bool rateKnown = rateEntered || In.AmortMethod == kAmortNoInterest;
-    if (amountEntered && In.Term >= 1 && rateKnown && paymentEntered) {
-        // Everything entered: the payment as typed is kept for every period.
-        Out.Unknown = kUnknownNone;
-        Out.TotalInterest = Money::FromTenThousandths(In.PeriodicPayment.TenThousandths() *
-                                                          (In.Term - In.IntOnlyPeriods) -
-                                                      In.LoanAmount.TenThousandths());
-        return;
-    }
-    const int unknown = Loan.Setup(In.Term, paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
-                                   In.AmortMethod, In.PeriodicPayment, periodicRate, In.LoanAmount);
-    Out.Unknown = static_cast<std::uint8_t>(unknown);
-    if (unknown != kUnknownTerm) {
-        if (In.IntOnlyPeriods > 0 && In.IntOnlyPeriods >= In.Term) {
-            RaiseScheduleError(ScheduleError::InterestOnlyNotFewerThanPayments);
-        }
-        Loan.SetNumPayments(In.Term - In.IntOnlyPeriods);
-    }
-    // A No Interest loan never finances its points, so they do not enter its payment.
-    if (In.PointsPaid == kPointsAmortized && unknown != kUnknownAmount &&
-        Out.PointsAmount.TenThousandths() > 0 && In.AmortMethod != kAmortNoInterest) {
-        Loan.SetPV(Money::FromTenThousandths(In.LoanAmount.TenThousandths() +
-                                             Out.PointsAmount.TenThousandths()));
-    }
-    switch (unknown) {
-        case kUnknownAmount:
-            In.LoanAmount = Loan.GetPV();
-            break;
-        case kUnknownTerm:
-            try {
-                // The interest-only periods come before the payments that amortize.
-                In.Term = Loan.GetNumPayments() + In.IntOnlyPeriods;
-            } catch (const ELoanException&) {
-                // Over periods of average length a payment close to the interest may seem not
-                // to cover it while the rows, over the real calendar, still repay the loan:
-                // they decide.
-                if (!FitsUnknownToRows() || !IsActualBasis(In.RateBasis)) {
-                    throw;
-                }
-                In.Term = 1 + In.IntOnlyPeriods;
-                return;
-            }
-            break;
-        case kUnknownRate: {
-            const double periodic = Loan.GetRate();
-            if (!(periodic > 0.0)) {
-                RaiseLoanError(LoanError::CannotSolveRate);
-            }
-            // Back through the same basis that turned the annual rate into the periodic one.
-            In.AnnualRate = static_cast<double>(
-                100.0L * Rates.AnnualRateFromPaymentPeriodRate(
-                             In.PaymentPeriod, In.CompoundingPeriod, In.RateBasis, periodic));
-            break;
-        }
-        default:
-            In.PeriodicPayment = Loan.GetPayment();
-            break;
-    }
-    Out.TotalInterest = In.AmortMethod == kAmortNoInterest ? Money{} : Loan.GetInterest();
-}
-
-void TschFlexAmort::SolveWithBalloon() {
-    if (In.IntOnlyPeriods > 0) {
-        RaiseScheduleError(ScheduleError::InterestOnlyWithBalloon);
-    }
-    if (In.ForcePmtCalc && In.LoanAmount.TenThousandths() > kEnteredAmount && In.Term >= 1 &&
-        In.AnnualRate > kUnenteredRatePercent && In.BalloonPeriod >= 1 &&
-        In.BalloonAmount.TenThousandths() > kEnteredAmount) {
-        In.PeriodicPayment = Money{};
-    }
-    TequBalloonPmt balloon;
-    auto setup = [&](Money amount) {
-        return balloon.Setup(In.Term, In.BalloonPeriod,
-                             paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
-                             In.CompoundingPeriod, In.PaymentPeriod, In.BalloonAmount,
-                             In.PeriodicPayment, In.AnnualRate, amount);
-    };
-    const int unknown = setup(In.LoanAmount);
-    if (In.PointsPaid == kPointsAmortized && unknown != kBalloonUnknownAmount &&
-        Out.PointsAmount.TenThousandths() > 0) {
-        setup(Money::FromTenThousandths(In.LoanAmount.TenThousandths() +
-                                        Out.PointsAmount.TenThousandths()));
-    }
-    balloon.Calculate();
-    switch (unknown) {
-        case kBalloonUnknownAmount:
-            In.LoanAmount = balloon.Amount();
-            break;
-        case kBalloonUnknownRate:
-            In.AnnualRate = balloon.AnnualRate();
-            break;
-        case kBalloonUnknownPayment:
-            In.PeriodicPayment = balloon.Payment();
-            break;
-        case kBalloonUnknownPaymentNumber:
-            In.BalloonPeriod = balloon.BalloonPaymentNumber();
-            break;
-        case kBalloonUnknownBalloon:
-            In.BalloonAmount = balloon.Balloon();
-            break;
-        default:
-            break;
-    }
-    Out.Unknown = static_cast<std::uint8_t>(unknown);
-}
-
-void TschFlexAmort::AccelerateHalfMonthly() {
-    In.PeriodicPayment = Money::FromReal(RoundDecimalText(2, In.PeriodicPayment.ToReal() / 2.0L));
-    In.PaymentPeriod = kPeriodBiWeekly;
-    In.Term *= 2;
+    runFullTerm_ = false;
 }
 
 TPeriodRecord TschFlexAmort::NewRecord() const {
@@ -329,26 +148,14 @@ void TschFlexAmort::CreateOriginRow() {
     const std::int64_t financedOddInterest = first_.ChargeOrigination(In, row0, Out);
     if (!keepPayment_ && financedOddInterest > 0 && Out.Unknown == kUnknownPayment &&
         In.BalloonPeriod == 0 && In.BalloonAmount.IsZero()) {
-        RecomputePaymentOverFinancedBalance(Money::FromReal(row0.Balance));
+        In.PeriodicPayment = TFlexSolver::PaymentOverFinancedBalance(
+            In, solvedPeriod_, amortizingPayments_, paidInAdvance_, Money::FromReal(row0.Balance));
     }
     row0.Payment = row0.Interest;
     row0.RunningPayment = row0.Payment;
     row0.RunningPrincipal = row0.Principal;
     row0.RunningInterest = row0.Interest;
     Records.push_back(std::move(row0));
-}
-
-void TschFlexAmort::RecomputePaymentOverFinancedBalance(Money balance) {
-    const double rate = static_cast<double>(Rates.PaymentPeriodRate(
-        solvedPeriod_, In.CompoundingPeriod, In.RateBasis, In.AnnualRate / 100.0L));
-    TequLoan loan;
-    loan.Setup(amortizingPayments_, paidInAdvance_ ? kPaymentAdvance : kPaymentArrears,
-               In.AmortMethod, Money{}, rate, balance);
-    Money payment = loan.GetPayment();
-    if (In.AccelMethod == kAccelHalfMonthly) {
-        payment = Money::FromReal(RoundDecimalText(2, payment.ToReal() / 2.0L));
-    }
-    In.PeriodicPayment = payment;
 }
 
 TPeriodRecord TschFlexAmort::NewFirstRow() const {

@@ -2,31 +2,27 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
-#include <utility>
+#include <vector>
 
-#include "core/finance/date_math.h"
 #include "core/finance/loan_equation.h"
-#include "core/finance/rate_equation.h"
 #include "core/schedule/base_amort.h"
 #include "core/schedule/flex_accrual.h"
 #include "core/schedule/flex_calendar.h"
 #include "core/schedule/flex_first_period.h"
 #include "core/schedule/flex_ledger.h"
 #include "core/schedule/flex_schedule_inputs.h"
+#include "core/schedule/flex_solver.h"
 #include "core/schedule/period_record.h"
-#include "core/schedule/row_money.h"
 #include "core/schedule/schedule_codes.h"
 
 namespace qv {
 
-// A row's period number is a 16-bit field.
-inline constexpr int kMostScheduledPayments = std::numeric_limits<std::int16_t>::max();
-
 // Base of the flexible schedules of the amortization calculator: dated rows with the 344-byte
 // period record, row 0 the origination and row n payment period n. Each amortizing method
-// derives from it and builds the rows after the first period.
-class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
+// derives from it and builds the rows after the first period. Its parts do the work: the
+// solver settles the unknown, the first period is measured and charged, the calendar dates the
+// rows, the accrual gives each row's interest and the ledger settles its money.
+class TschFlexAmort : public TschBaseAmort<TPeriodRecord>, private TFlexTrials {
   public:
     // Stores the inputs and returns whether payments are in advance (the first payment falls
     // on the origination date). FirstPaymentBeforeOrigination when the first payment date is
@@ -93,8 +89,33 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     std::int64_t FirstPaymentCharges() const { return first_.ChargesWithFirst(In, Out); }
     // The interest of `cur` under the US Rule, with the first payment's charges on row 1.
     double InterestWithCharges(TPeriodRecord& prev, const TPeriodRecord& cur);
-    // RecalcListNotAllocated without a list; the balloon's term; the list taken over and the date
-    // stepping started again from the first payment date.
+    // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
+    void Settle(const TPeriodRecord& prev, TPeriodRecord& cur) { ledger_.Settle(prev, cur); }
+
+    // Appends rows until the term or a balance that is not positive; `fill` gets the previous
+    // row and the new one, already dated.
+    template <typename Fill>
+    void BuildRows(Fill fill) {
+        while (Records.back().PeriodNumber < In.Term &&
+               (Records.back().Balance > 0.0 || runFullTerm_)) {
+            Records.emplace_back();
+            TPeriodRecord& cur = Records.back();
+            TPeriodRecord& prev = Records[Records.size() - 2];
+            InitRecord(cur);
+            cur.Balance = prev.Balance;
+            try {
+                calendar_.Step(In, prev, cur);
+            } catch (...) {
+                Records.pop_back();
+                throw;
+            }
+            fill(prev, cur);
+        }
+        Out.LastYear = Records.back().YearNumber;
+    }
+
+    // RecalcListNotAllocated without a list; the balloon's term; the list taken over and the
+    // date stepping started again from the first payment date.
     void BeginRecalc(const TRecordList* list);
     // Walks the rows of a list taken over by BeginRecalc: the first period is measured again,
     // each row gets its prepaid principal, rate change and days, then `fill` (previous row, row,
@@ -125,36 +146,22 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
         Records.resize(n + 1);
         Finish();
     }
-    // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
-    void Settle(const TPeriodRecord& prev, TPeriodRecord& cur) { ledger_.Settle(prev, cur); }
-    // Appends rows until the term or a balance that is not positive; `fill` gets the previous
-    // row and the new one, already dated.
-    template <typename Fill>
-    void BuildRows(Fill fill) {
-        while (Records.back().PeriodNumber < In.Term &&
-               (Records.back().Balance > 0.0 || runFullTerm_)) {
-            Records.emplace_back();
-            TPeriodRecord& cur = Records.back();
-            TPeriodRecord& prev = Records[Records.size() - 2];
-            InitRecord(cur);
-            cur.Balance = prev.Balance;
-            try {
-                calendar_.Step(In, prev, cur);
-            } catch (...) {
-                Records.pop_back();
-                throw;
-            }
-            fill(prev, cur);
-        }
-        Out.LastYear = Records.back().YearNumber;
-    }
 
     TFlexScheduleInputs In;
     TFlexScheduleResults Out;
-    TequLoan Loan;
 
   private:
+    // The solver's trials: the rows built again from the inputs as they stand.
+    void BuildTrial(bool fullTerm) override;
+    const std::vector<TPeriodRecord>& TrialRows() const override { return Records; }
+    void FinishTrial() override { Finish(); }
+    void KeepPayment(bool keep) override { keepPayment_ = keep; }
+
     const TPeriodRecord& PeriodRow(int n) const;
+    void CheckMethodSettings() const;
+    void AccelerateHalfMonthly();
+    // Rows 0 and 1 and the periods after them, from the inputs as they stand.
+    void Rebuild();
     void PrepareRecalcRow(std::size_t n);
     // The level payment that retires prev's balance over the payments left from `cur` on, at
     // the rate prev sets.
@@ -162,53 +169,23 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord> {
     // A row after the last one with its payment and rates; false when it would fall after the
     // date limit.
     bool AppendRecalcRow();
-    void CheckMethodSettings() const;
-    void SolveWithBalloon();
-    void SolveLoan(double periodicRate);
-    // TermTooLong for more payments than a schedule holds.
-    void RequireTermWithinSchedule() const;
-    // The loan equation sees regular periods of average length; the rows accrue over the real
-    // calendar. Moves a solved payment, amount or rate (actual bases) and a solved term (any
-    // basis) of a level-payment loan to the figure that retires the loan as the rows accrue.
-    void FitUnknownToRows();
-    // Normal and Canadian loans: level payments whose unknown the rows can settle.
-    bool FitsUnknownToRows() const;
-    // LoanError::InfiniteTerm when the rows built so far do not repay anything.
-    void RequireShrinkingBalance() const;
-    // The balance after the term's last payment of a trial schedule with the inputs as they
-    // stand.
-    long double TrialFinalBalance();
-    // The whole cent of a money input, whose trial final balance is nearly affine in it, that
-    // leaves the smallest final balance.
-    void FitMoneyToRows(Money& input);
-    void FitRateToRows();
-    void FitTermToRows();
-    // What rounding to the cent can leave owing after `payments` payments: half a cent of each
-    // payment and half a cent of each row's interest, grown at the loan's rate.
-    long double CentRoundingReach(int payments);
-    void AccelerateHalfMonthly();
-    // Rows 0 and 1 and the periods after them, from the inputs as they stand.
-    void Rebuild();
-    // Steps the solved payment by 100, 10, 1, 0.1 and 0.01 towards the one, to the cent, that
-    // leaves the smallest final balance while the loan still runs its whole term;
-    // PaymentNotOptimized when the last step runs out of tries.
-    void OptimizePayments();
-    void RecomputePaymentOverFinancedBalance(Money balance);
 
-    bool paidInAdvance_ = false;
-    // Set while trial schedules search the payment: financed odd interest then leaves the
-    // payment alone.
-    bool keepPayment_ = false;
-    // Set while trial schedules run to the term whatever the balance, so that the balance after
-    // the last payment tells how far a trial figure is off.
-    bool runFullTerm_ = false;
-    // The payment period and number of amortizing payments before any acceleration.
-    int solvedPeriod_ = 0;
-    int amortizingPayments_ = 0;
     TFlexFirstPeriod first_;
     TFlexCalendar calendar_;
     TFlexAccrual accrual_;
     TFlexLedger ledger_;
+    // Solves the loan equation and keeps which figure it solved last, from one calculation to
+    // the next.
+    TequLoan loan_;
+    bool paidInAdvance_ = false;
+    // Set while the solver searches the payment, and once it fitted it to the rows: financed
+    // odd-days interest then leaves the payment alone.
+    bool keepPayment_ = false;
+    // Set while trial schedules run to the term whatever the balance.
+    bool runFullTerm_ = false;
+    // The payment period and number of amortizing payments before any acceleration.
+    int solvedPeriod_ = 0;
+    int amortizingPayments_ = 0;
 };
 
 }  // namespace qv

@@ -5,7 +5,8 @@
 #include "core/finance/frequency_tables.h"
 #include "core/finance/root_finder.h"
 #include "core/finance/rounding.h"
-#include "core/schedule/flex_amort.h"
+#include "core/schedule/flex_solver.h"
+#include "core/schedule/schedule_codes.h"
 #include "core/schedule/schedule_errors.h"
 
 namespace qv {
@@ -21,31 +22,27 @@ constexpr long double kRateTolerance = 1e-14L;
 
 }  // namespace
 
-bool TschFlexAmort::FitsUnknownToRows() const {
-    return In.AmortMethod == kAmortNormal || In.AmortMethod == kAmortCanadian;
-}
-
-void TschFlexAmort::FitUnknownToRows() {
-    if (!FitsUnknownToRows()) {
+void TFlexSolver::FitUnknownToRows() {
+    if (!AccruesOnLevelPayments(in_.AmortMethod)) {
         return;
     }
     // Under the ordinary bases every regular row accrues exactly the equation's periodic rate,
     // so only the count of payments still needs the rows.
-    const bool actual = IsActualBasis(In.RateBasis);
-    switch (Out.Unknown) {
+    const bool actual = IsActualBasis(in_.RateBasis);
+    switch (out_.Unknown) {
         case kUnknownTerm:
             FitTermToRows();
             break;
         case kUnknownPayment:
             if (actual) {
                 // The fitted payment already covers financed odd-days interest.
-                keepPayment_ = true;
-                FitMoneyToRows(In.PeriodicPayment);
+                trials_.KeepPayment(true);
+                FitMoneyToRows(in_.PeriodicPayment);
             }
             break;
         case kUnknownAmount:
             if (actual) {
-                FitMoneyToRows(In.LoanAmount);
+                FitMoneyToRows(in_.LoanAmount);
             }
             break;
         case kUnknownRate:
@@ -58,19 +55,12 @@ void TschFlexAmort::FitUnknownToRows() {
     }
 }
 
-long double TschFlexAmort::TrialFinalBalance() {
-    runFullTerm_ = true;
-    try {
-        Rebuild();
-    } catch (...) {
-        runFullTerm_ = false;
-        throw;
-    }
-    runFullTerm_ = false;
-    return Records.back().Balance;
+long double TFlexSolver::TrialFinalBalance() {
+    trials_.BuildTrial(true);
+    return trials_.TrialRows().back().Balance;
 }
 
-void TschFlexAmort::FitMoneyToRows(Money& input) {
+void TFlexSolver::FitMoneyToRows(Money& input) {
     const auto trial = [&](long double units) {
         input = Money::FromReal(std::max(units, kOneCentUnits));
         return TrialFinalBalance();
@@ -104,57 +94,59 @@ void TschFlexAmort::FitMoneyToRows(Money& input) {
     input = Money::FromReal(best);
 }
 
-void TschFlexAmort::FitRateToRows() {
+void TFlexSolver::FitRateToRows() {
     const auto trial = [&](long double percent) {
-        In.AnnualRate = static_cast<double>(percent);
+        in_.AnnualRate = static_cast<double>(percent);
         return TrialFinalBalance();
     };
-    const long double guess = In.AnnualRate;
+    const long double guess = in_.AnnualRate;
     const auto bracket = BracketRoot(trial, guess, guess / 100.0L, kLowestPercent, kHighestPercent);
     if (!bracket) {
         RaiseLoanError(LoanError::CannotSolveRate);
     }
-    In.AnnualRate = static_cast<double>(BrentRoot(trial, bracket->Lo, bracket->FLo, bracket->Hi,
-                                                  bracket->FHi, kRateTolerance, 0.0L));
+    in_.AnnualRate = static_cast<double>(BrentRoot(trial, bracket->Lo, bracket->FLo, bracket->Hi,
+                                                   bracket->FHi, kRateTolerance, 0.0L));
 }
 
-void TschFlexAmort::RequireShrinkingBalance() const {
-    if (Records.size() > 2 && !(Records.back().Balance < Records[1].Balance)) {
+void TFlexSolver::RequireShrinkingBalance() const {
+    const std::vector<TPeriodRecord>& rows = trials_.TrialRows();
+    if (rows.size() > 2 && !(rows.back().Balance < rows[1].Balance)) {
         RaiseLoanError(LoanError::InfiniteTerm);
     }
 }
 
-long double TschFlexAmort::CentRoundingReach(int payments) {
-    const long double i = Rates.PaymentPeriodRate(In.PaymentPeriod, In.CompoundingPeriod,
-                                                  In.RateBasis, In.AnnualRate / 100.0L);
+long double TFlexSolver::CentRoundingReach(int payments) {
+    const long double i = rates_.PaymentPeriodRate(in_.PaymentPeriod, in_.CompoundingPeriod,
+                                                   in_.RateBasis, in_.AnnualRate / 100.0L);
     const long double grown = i == 0.0L ? payments : std::expm1(payments * std::log1p(i)) / i;
     return kOneCentUnits * grown;
 }
 
-void TschFlexAmort::FitTermToRows() {
+void TFlexSolver::FitTermToRows() {
     // The equation's count of payments, rounded, is near; the rows say where the balance is
     // paid off, so the last payment never exceeds the others, but for what rounding the
     // payment and the interest to the cent leaves over: that goes into the last payment
     // instead of a payment of cents.
-    int limit = std::min(std::max(In.Term, 1) + 1, kMostScheduledPayments);
+    int limit = std::min(std::max(in_.Term, 1) + 1, kMostScheduledPayments);
     for (;;) {
-        In.Term = limit;
+        in_.Term = limit;
         try {
-            Rebuild();
+            trials_.BuildTrial(false);
         } catch (const EScheduleException&) {
             RequireShrinkingBalance();
             throw;
         }
-        const TPeriodRecord& last = Records.back();
+        const std::vector<TPeriodRecord>& rows = trials_.TrialRows();
+        const TPeriodRecord& last = rows.back();
         if (!(last.Balance > 0.0) || last.PeriodNumber < limit) {
-            In.Term = last.PeriodNumber;
-            if (Records.size() > 2) {
-                const TPeriodRecord& before = Records[Records.size() - 2];
+            in_.Term = last.PeriodNumber;
+            if (rows.size() > 2) {
+                const TPeriodRecord& before = rows[rows.size() - 2];
                 // Never so much that the last payment would look like one and a half.
                 const long double fold = std::min(CentRoundingReach(before.PeriodNumber),
-                                                  In.PeriodicPayment.ToReal() / 2.0L);
+                                                  in_.PeriodicPayment.ToReal() / 2.0L);
                 if (before.Balance <= fold) {
-                    In.Term = before.PeriodNumber;
+                    in_.Term = before.PeriodNumber;
                 }
             }
             return;

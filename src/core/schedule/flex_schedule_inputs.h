@@ -47,6 +47,11 @@ struct TFlexScheduleInputs {
     bool RecalcAfterZero = false;
 };
 
+// An amount of fewer ten-thousandths than this counts as not entered.
+inline constexpr std::int64_t kEnteredAmount = 90;
+// An annual rate of this many percent or less counts as not entered.
+inline constexpr double kUnenteredRatePercent = 0.009;
+
 // What a finished flexible schedule reports besides its rows (the solved input is written back
 // into the inputs).
 struct TFlexScheduleResults {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/finance/date_math.h"
@@ -81,5 +82,8 @@ struct TPeriodRecord {
 
     friend bool operator==(const TPeriodRecord&, const TPeriodRecord&) = default;
 };
+
+// A row's period number is a 16-bit field.
+inline constexpr int kMostScheduledPayments = std::numeric_limits<std::int16_t>::max();
 
 }  // namespace qv
