@@ -16,16 +16,20 @@ constexpr long double kLeastAmountGrownByDays = 0.01L;
 
 }  // namespace
 
-std::int64_t TFlexAccrual::Interest(const TFlexScheduleInputs& in, TPeriodRecord& prev,
-                                    const TPeriodRecord& cur, double balance) {
+std::int64_t TFlexAccrual::Grown(const TFlexScheduleInputs& in, TPeriodRecord& prev,
+                                 const TPeriodRecord& cur, double balance) {
     if (prev.AccrualRate == 0.0) {
-        return 0;
+        return ToRowCount(balance);
     }
     const bool simple = in.CompoundingPeriod == kCompoundSimple;
     const bool actual = IsActualBasis(in.RateBasis);
     long double grown = balance;
     if (in.CompoundingPeriod != kCompoundContinuous) {
-        RatesFor(in, prev.AccrualRate, cur.Date);
+        // Only Actual/Actual depends on the date, through the length of its year.
+        const int yearDays = in.RateBasis == kBasisActualActual ? DaysInYearOf(cur.Date) : 0;
+        if (!kept_.Valid || kept_.AnnualRate != prev.AccrualRate || kept_.YearDays != yearDays) {
+            RatesFor(in, prev.AccrualRate, cur.Date, yearDays);
+        }
         prev.PeriodRate = kept_.PeriodRate;
         prev.DailyRate = kept_.DailyRate;
         const long double i = prev.PeriodRate;
@@ -45,15 +49,11 @@ std::int64_t TFlexAccrual::Interest(const TFlexScheduleInputs& in, TPeriodRecord
             balance, prev.AccrualRate / 100.0L,
             TequRate::PeriodsToYearsForDate(count, in.PaymentPeriod, cur.Date, in.RateBasis));
     }
-    return ToRowCount(static_cast<double>(grown)) - ToRowCount(balance);
+    return ToRowCount(static_cast<double>(grown));
 }
 
-void TFlexAccrual::RatesFor(const TFlexScheduleInputs& in, double annualRate, TDayNumber date) {
-    // Only Actual/Actual depends on the date, through the length of its year.
-    const int yearDays = in.RateBasis == kBasisActualActual ? DaysInYearOf(date) : 0;
-    if (kept_.Valid && kept_.AnnualRate == annualRate && kept_.YearDays == yearDays) {
-        return;
-    }
+void TFlexAccrual::RatesFor(const TFlexScheduleInputs& in, double annualRate, TDayNumber date,
+                            int yearDays) {
     const long double r = annualRate / 100.0L;
     kept_.PeriodRate = static_cast<double>(
         rates_.PeriodicRateForDate(in.PaymentPeriod, in.CompoundingPeriod, date, in.RateBasis, r));

@@ -10,25 +10,28 @@
 
 namespace qv {
 
-// The interest a balance earns over one row of a flexible schedule under the inputs' payment
-// period, compounding and rate basis: over the row's days under the actual bases, over its
-// periods (a fraction for a short first period) under the ordinary ones, and continuously over
-// the years either spans. The rates of an annual rate are worked out once and kept while the
-// annual rate and, under Actual/Actual, the length of the year stay the same; the kept rates
-// are forgotten only by Forget, which is due whenever the period, compounding or basis change.
+// The growth of a balance by the interest it earns over one row of a flexible schedule, under
+// the inputs' payment period, compounding and rate basis: over the row's days under the actual
+// bases, over its periods (a fraction for a short first period) under the ordinary ones, and
+// continuously over the years either spans. The rates of an annual rate are worked out once and
+// kept while the annual rate and, under Actual/Actual, the length of the year stay the same; the
+// kept rates are forgotten only by Forget, which is due whenever the period, compounding or basis
+// change.
 class TFlexAccrual {
   public:
     void Forget() { kept_.Valid = false; }
 
-    // The interest, in ten-thousandths, that `balance` earns from `prev` to `cur` at prev's
-    // accrual rate, cur giving the span; prev takes the rate of one accrual step and the daily
-    // rate used.
-    std::int64_t Interest(const TFlexScheduleInputs& in, TPeriodRecord& prev,
-                          const TPeriodRecord& cur, double balance);
+    // `balance` grown by the interest it earns from `prev` to `cur` at prev's accrual rate, cur
+    // giving the span, in ten-thousandths; prev takes the rate of one accrual step and the daily
+    // rate used. The interest is what the growth adds: the schedule's ledger takes the balance
+    // off in the count it already holds.
+    std::int64_t Grown(const TFlexScheduleInputs& in, TPeriodRecord& prev, const TPeriodRecord& cur,
+                       double balance);
 
   private:
-    // The rates of an accrual step at `annualRate` on `date`, into kept_.
-    void RatesFor(const TFlexScheduleInputs& in, double annualRate, TDayNumber date);
+    // The rates of an accrual step at `annualRate` on `date`, in a year of `yearDays` (0 where
+    // its length does not matter), into kept_.
+    void RatesFor(const TFlexScheduleInputs& in, double annualRate, TDayNumber date, int yearDays);
 
     TequRate rates_;
     TequFV fv_;

@@ -202,6 +202,11 @@ void TschFlexAmort::CreateFirstPeriod() {
     Records.push_back(std::move(row1));
 }
 
+double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur,
+                                      double balance) {
+    return ledger_.Interest(accrual_.Grown(In, prev, cur, balance), balance);
+}
+
 double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {
     if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= kRowUnit) {
         // Unpaid interest earns no interest.

@@ -76,9 +76,7 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord>, private TFlexTrials {
     // Row 1 with the length of the first period, row 0 keeping the odd stretch of a long one.
     TPeriodRecord FirstRowWithLength();
     // Interest from prev to cur on `balance`, writing the accrual rates used into prev.
-    double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance) {
-        return ledger_.Interest(accrual_.Interest(In, prev, cur, balance));
-    }
+    double ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur, double balance);
     // ComputeInterest on the balance less the unpaid interest when the US Rule is set.
     double InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur);
     // Interest of a later row, interest-only payments and the unpaid-interest bookkeeping.

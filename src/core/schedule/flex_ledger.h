@@ -15,8 +15,10 @@ namespace qv {
 // running sums, the level payment, a zero extra payment.
 class TFlexLedger {
   public:
-    // The figure of a row's interest of `count` ten-thousandths.
-    double Interest(std::int64_t count) { return interest_.Figure(count); }
+    // The figure of the interest that grows `balance` to `grown` ten-thousandths.
+    double Interest(std::int64_t grown, double balance) {
+        return interest_.Figure(grown - balance_.Count(balance));
+    }
     // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
     void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
     // The unpaid interest of `cur`: what its payment leaves of its interest is added, what it

@@ -87,8 +87,11 @@ TEST(FlexAccrual, InterestOverASpanIsTheClosedFormGrowthInCents) {
         cur.Days = static_cast<std::int16_t>(c.Days);
         cur.Periods = c.Periods;
 
-        const long double cents = c.Balance * (c.Growth - 1.0L) * 100.0L;
-        EXPECT_EQ(accrual.Interest(in, prev, cur, c.Balance), RoundedCents(cents) * 100);
+        // The balances are whole currency units.
+        const std::int64_t balanceCents = static_cast<std::int64_t>(c.Balance) * 100;
+        const long double interestCents = c.Balance * (c.Growth - 1.0L) * 100.0L;
+        EXPECT_EQ(accrual.Grown(in, prev, cur, c.Balance),
+                  (balanceCents + RoundedCents(interestCents)) * 100);
         if (c.StepRate > 0.0L) {
             EXPECT_NEAR(prev.PeriodRate, static_cast<double>(c.StepRate), 1e-15 * c.StepRate);
         }
@@ -105,7 +108,7 @@ TEST(FlexAccrual, NoRateEarnsNothingAndLeavesTheRowsRates) {
     TPeriodRecord cur;
     cur.Date = DMYToDate(1, 4, 2026);
     TFlexAccrual accrual;
-    EXPECT_EQ(accrual.Interest(in, prev, cur, 10000.0), 0);
+    EXPECT_EQ(accrual.Grown(in, prev, cur, 10000.0), 100000000);
     EXPECT_EQ(prev.PeriodRate, 0.25);
 }
 
