@@ -89,6 +89,8 @@ void TschFlexAmort::AccelerateHalfMonthly() {
     In.PeriodicPayment = HalfPayment(In.PeriodicPayment);
     In.PaymentPeriod = kPeriodBiWeekly;
     In.Term *= 2;
+    // The solver's trial schedules kept the rates of a monthly period.
+    accrual_.Forget();
 }
 
 void TschFlexAmort::Rebuild() {

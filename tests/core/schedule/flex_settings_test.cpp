@@ -50,6 +50,26 @@ TEST(FlexSettings, HalfMonthlyPaysHalfEveryTwoWeeksAndEndsEarly) {
     EXPECT_TRUE(InvariantFaults(s).empty());
 }
 
+// Solving the term tries schedules at the monthly rates before the payments turn half-monthly;
+// the rows built after must still accrue at the rate of two weeks, here monthly compounding
+// over 12/26 of a month.
+TEST(FlexSettings, HalfMonthlyWithTheTermSolvedAccruesAtTheTwoWeekRate) {
+    TFlexScheduleInputs in = MonthlyLoan(100000.0, 6.0, 0, kMarch, kApril);
+    in.PeriodicPayment = Money::FromReal(599.55);
+    in.AccelMethod = kAccelHalfMonthly;
+    TschNormalAmort s;
+    Built(s, in);
+    ASSERT_EQ(s.Results().Unknown, kUnknownTerm);
+    const long double twoWeekRate = std::pow(1.0L + 0.06L / 12.0L, 12.0L / 26.0L) - 1.0L;
+    const auto& rows = s.RecordList();
+    ASSERT_GT(rows.size(), 500u);
+    for (std::size_t n = 2; n < 40; ++n) {
+        const long double cents = static_cast<long double>(rows[n - 1].Balance) * 100 * twoWeekRate;
+        EXPECT_EQ(Cents4(rows[n].Interest), RoundedCents(cents) * 100) << "row " << n;
+    }
+    EXPECT_TRUE(InvariantFaults(s).empty());
+}
+
 TEST(FlexSettings, UsRuleChargesNoInterestOnUnpaidInterest) {
     // 10,000 at 12 % with a payment of 50.00 against 100.00 of monthly interest.
     TFlexScheduleInputs in = MonthlyLoan(10000.0, 12.0, 12, kMarch, kApril);
