@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/base/win1252.h"
+#include "core/finance/stored_date.h"
 
 namespace qv {
 
@@ -16,14 +17,7 @@ void TRecordWriter::Text(std::size_t offset, std::size_t capacity, const std::st
 
 void TRecordReader::Date(std::size_t offset, TDayNumber& date) {
     Number(offset, date);
-    if (date == kNoDate) {
-        return;
-    }
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    DateToDMY(date, day, month, year);
-    valid_ = valid_ && year >= kMinYear && year <= kMaxYear;
+    valid_ = valid_ && IsStoredDate(date);
 }
 
 void TRecordReader::Text(std::size_t offset, std::size_t capacity, std::string& text) {

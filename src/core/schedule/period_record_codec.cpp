@@ -8,6 +8,7 @@
 
 #include "core/base/win1252.h"
 #include "core/finance/frequency_tables.h"
+#include "core/finance/stored_date.h"
 
 namespace qv {
 
@@ -130,17 +131,6 @@ class TFieldReader {
     bool allFinite_ = true;
 };
 
-bool IsDateOrNoDate(TDayNumber date) {
-    if (date == kNoDate) {
-        return true;
-    }
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    DateToDMY(date, day, month, year);
-    return year >= kMinYear && year <= kMaxYear;
-}
-
 }  // namespace
 
 TPeriodRecordBytes EncodePeriodRecord(const TPeriodRecord& record) {
@@ -171,8 +161,8 @@ std::optional<TPeriodRecord> DecodePeriodRecord(std::span<const std::uint8_t> by
     const bool codesValid = record.PaymentPeriod >= kFirstPaymentFrequency &&
                             record.PaymentPeriod <= kLastPaymentFrequency &&
                             record.Compounding <= kLastCompounding;
-    const bool datesValid = IsDateOrNoDate(record.Date) && IsDateOrNoDate(record.EnteredDate) &&
-                            IsDateOrNoDate(record.Reserved.Date32);
+    const bool datesValid = IsStoredDate(record.Date) && IsStoredDate(record.EnteredDate) &&
+                            IsStoredDate(record.Reserved.Date32);
     if (!codesValid || !datesValid || !reader.AllFinite()) {
         return std::nullopt;
     }
