@@ -27,9 +27,11 @@ struct TPeriodRecordReserved {
     std::int16_t Flag282 = 0;
     std::uint8_t Byte284 = 1;
     std::uint32_t Word288 = 0;
-    std::uint8_t Byte292 = 0;
-    std::uint8_t Byte303 = 0;
-    std::uint8_t Byte312 = 0;
+    // The texts the database keeps with a row (user id, client reference, comment) as they are
+    // stored: a length byte and up to 10, 8 and 24 Windows-1252 characters.
+    std::array<std::uint8_t, 11> UserIdText{};
+    std::array<std::uint8_t, 9> ClientRefText{};
+    std::array<std::uint8_t, 25> CommentText{};
 
     friend bool operator==(const TPeriodRecordReserved&, const TPeriodRecordReserved&) = default;
 };

@@ -66,9 +66,9 @@ void VisitFields(Record& r, Visitor& field) {
     field(282, r.Reserved.Flag282);
     field(284, r.Reserved.Byte284);
     field(288, r.Reserved.Word288);
-    field(292, r.Reserved.Byte292);
-    field(303, r.Reserved.Byte303);
-    field(312, r.Reserved.Byte312);
+    field(292, r.Reserved.UserIdText);
+    field(303, r.Reserved.ClientRefText);
+    field(312, r.Reserved.CommentText);
 }
 
 // Integers and reals as their little-endian bytes; reals by their IEEE 754 bits.

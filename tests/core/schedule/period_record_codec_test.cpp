@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string_view>
 
 #include "core/finance/day_number.h"
 #include "core/schedule/period_record_codec.h"
@@ -91,7 +92,7 @@ TEST(PeriodRecordCodec, RoundTripKeepsEveryFieldAndByte) {
     row.Reserved.Word120 = 0xDEADBEEF;
     row.Reserved.Block184[25] = 7;
     row.Reserved.Block216[0] = 9;
-    row.Reserved.Byte312 = 4;
+    row.Reserved.CommentText[0] = 4;
     const TPeriodRecordBytes bytes = EncodePeriodRecord(row);
     EXPECT_EQ(bytes[12], 7);
     EXPECT_EQ(bytes[16], 0xE9);
@@ -112,6 +113,27 @@ TEST(PeriodRecordCodec, ReservedBytesFromAFileAreKept) {
     const std::optional<TPeriodRecord> row = DecodePeriodRecord(bytes);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(EncodePeriodRecord(*row), bytes);
+}
+
+// The user id, client reference and comment a row brings from the database travel with it
+// whole, characters and all.
+TEST(PeriodRecordCodec, TheDatabaseTextsOfARowAreKept) {
+    TPeriodRecordBytes bytes = EncodePeriodRecord(OriginRow());
+    const auto put = [&bytes](std::size_t offset, std::string_view text) {
+        bytes[offset] = static_cast<std::uint8_t>(text.size());
+        std::memcpy(&bytes[offset + 1], text.data(), text.size());
+    };
+    put(292, "ann");
+    put(303, "REF-7");
+    put(312,
+        "Paid by wire, \x80"
+        "25 fee");
+    const std::optional<TPeriodRecord> row = DecodePeriodRecord(bytes);
+    ASSERT_TRUE(row.has_value());
+    const TPeriodRecordBytes again = EncodePeriodRecord(*row);
+    EXPECT_EQ(again, bytes);
+    EXPECT_EQ(std::memcmp(&again[313], "Paid by wire", 12), 0);
+    EXPECT_EQ(again[312], 21);
 }
 
 TEST(PeriodRecordCodec, ALongLabelKeepsItsFirstEightCharacters) {
