@@ -27,6 +27,8 @@ bootstrap:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
+	@echo "== engine against the floor"
+	@scripts/bench_ratios.sh $(BUILD_DIR)
 
 # Every tracked C++ file as clang-format (the .clang-format at the root) would write it.
 format-check: bootstrap
