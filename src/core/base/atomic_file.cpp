@@ -45,14 +45,13 @@ void ReplaceFileAtomically(const std::filesystem::path& target, std::span<const 
                                                 std::error_code(errno, std::generic_category()));
     }
     int error = 0;
-    // A file the user has kept private stays private; a new one gets the usual permissions.
+    // A replaced file keeps its permissions; a new one keeps the temporary file's, its owner's
+    // alone, as borrowers' details and settings should be.
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0666 & ~[] {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return mask;
-    }();
-    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, data) || ::fsync(fd) != 0) {
+    if (::stat(target.c_str(), &old) == 0 && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        error = errno;
+    }
+    if (error == 0 && (!WriteAll(fd, data) || ::fsync(fd) != 0)) {
         error = errno;
     }
     if (::close(fd) != 0 && error == 0) {

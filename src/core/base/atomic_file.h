@@ -8,9 +8,9 @@ namespace qv {
 
 // Replaces the file at `target` by `data` so that at any moment the target is either the old
 // file or the new one: the bytes go to a temporary file beside it ("<name>.tmp-XXXXXX"), which
-// keeps the old file's permissions, is flushed to disk and renamed over the target. On failure
-// the old file is untouched, the temporary file removed, and std::filesystem::filesystem_error
-// with the message `what` names the target.
+// keeps the old file's permissions (a new file is its owner's alone), is flushed to disk and
+// renamed over the target. On failure the old file is untouched, the temporary file removed, and
+// std::filesystem::filesystem_error with the message `what` names the target.
 void ReplaceFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> data,
                            const char* what);
 

@@ -290,6 +290,19 @@ TEST_F(AmortizationFile, AFailedSaveLeavesTheOldFileAsItWas) {
     }
 }
 
+// A new file holds a borrower's details and is its owner's alone; one the user shared stays
+// shared when saved over.
+TEST_F(AmortizationFile, ANewFileIsItsOwnersAloneAndASharedOneStaysShared) {
+    const fs::path target = dir_ / "loan.amo";
+    WriteAmortizationFile(target, {});
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const fs::perms shared = fs::perms::owner_read | fs::perms::owner_write |
+                             fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(target, shared);
+    WriteAmortizationFile(target, {FullAccount(), FullHeader(), {}});
+    EXPECT_EQ(fs::status(target).permissions(), shared);
+}
+
 TEST_F(AmortizationFile, ASaveOverAPrivateFileKeepsItPrivate) {
     const fs::path target = dir_ / "loan.amo";
     WriteAmortizationFile(target, {});
