@@ -1,5 +1,6 @@
 #include "core/calculators/calculator_buffer.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/calculators/entry_mask.h"
@@ -42,6 +43,11 @@ std::string_view StandardPrintFormat(FieldKind kind) {
         default:
             return "%s";
     }
+}
+
+// Labels carry only their caption.
+bool HoldsValue(FieldKind kind) {
+    return kind != FieldKind::Label;
 }
 
 bool IsReal(FieldKind kind) {
@@ -154,6 +160,7 @@ FormatArg TbufCalculator::ValueArg(int field) const {
         case FieldKind::Combo:
             return ItemText(field);
         case FieldKind::Text:
+        case FieldKind::Label:
             return data.text;
     }
     return data.text;
@@ -173,7 +180,7 @@ std::string TbufCalculator::CopyText() const {
         const FieldSpec& spec = Field(field);
         const std::string_view format =
             spec.copyFormat.empty() ? StandardCopyFormat(spec.kind) : spec.copyFormat;
-        if (format != kOmitted) {
+        if (format != kOmitted && HoldsValue(spec.kind)) {
             text += FormatText(
                 format, {StripAccelerator(CalcRecord.fields[field].caption), ValueArg(field)});
         }
@@ -187,7 +194,7 @@ std::vector<CaptionValue> TbufCalculator::PrintLines() const {
         const FieldSpec& spec = Field(field);
         const std::string_view format =
             spec.printFormat.empty() ? StandardPrintFormat(spec.kind) : spec.printFormat;
-        if (format != kOmitted) {
+        if (format != kOmitted && HoldsValue(spec.kind)) {
             lines.push_back(
                 {CalcRecord.fields[field].caption, FormatText(format, {PrintArg(field)})});
         }
@@ -214,7 +221,7 @@ void TbufCalculator::LoadLastCalc(TStRegIniEx& regIni) {
     for (int field = 0; field < FieldCount(); ++field) {
         const FieldSpec& spec = Field(field);
         FieldData& data = loaded.fields[field];
-        if (!spec.stored) {
+        if (!spec.stored || !HoldsValue(spec.kind)) {
             continue;
         }
         if (spec.kind == FieldKind::Text) {
@@ -235,7 +242,7 @@ void TbufCalculator::SaveLastCalc(TStRegIniEx& regIni) const {
     for (int field = 0; field < FieldCount(); ++field) {
         const FieldSpec& spec = Field(field);
         const FieldData& data = CalcRecord.fields[field];
-        if (!spec.stored) {
+        if (!spec.stored || !HoldsValue(spec.kind)) {
             continue;
         }
         if (spec.kind == FieldKind::Text) {
@@ -252,6 +259,9 @@ void TbufCalculator::LoadOptions(TStRegIniEx& regIni) {
     for (int field = 0; field < DefaultCount(); ++field) {
         const DefaultFieldSpec& spec = layout_.defaults[field];
         FieldData& data = OptionsRecord.fields[field];
+        if (!HoldsValue(spec.kind)) {
+            continue;
+        }
         try {
             data.value = CheckedFieldValue(
                 spec.caption, spec.kind, spec.items.size(),
@@ -273,6 +283,9 @@ void TbufCalculator::SaveOptions(TStRegIniEx& regIni) const {
     regIni.SetCurrentSubKey(SubKey());
     for (int field = 0; field < DefaultCount(); ++field) {
         const DefaultFieldSpec& spec = layout_.defaults[field];
+        if (!HoldsValue(spec.kind)) {
+            continue;
+        }
         WriteNumber(regIni, DefaultValueName(spec), spec.kind, OptionsRecord.fields[field].value);
     }
     const OptionStates& states = OptionsRecord.states;
@@ -285,7 +298,7 @@ void TbufCalculator::SaveOptions(TStRegIniEx& regIni) const {
 
 void TbufCalculator::ApplyGlobalDefaults(const TStRegIniEx& regIni) {
     for (const DefaultFieldSpec& spec : layout_.defaults) {
-        if (spec.global != nullptr) {
+        if (spec.global != nullptr && spec.target >= 0) {
             SetInput(spec.target, spec.global(regIni));
         }
     }
@@ -293,7 +306,10 @@ void TbufCalculator::ApplyGlobalDefaults(const TStRegIniEx& regIni) {
 
 void TbufCalculator::ApplyLocalDefaults() {
     for (int field = 0; field < DefaultCount(); ++field) {
-        SetInput(layout_.defaults[field].target, OptionsRecord.fields[field].value);
+        const DefaultFieldSpec& spec = layout_.defaults[field];
+        if (spec.target >= 0 && HoldsValue(spec.kind)) {
+            SetInput(spec.target, OptionsRecord.fields[field].value);
+        }
     }
 }
 
@@ -349,6 +365,11 @@ void TbufCalculator::ApplyOptions(TStRegIniEx& regIni) {
 // The figures that are never stored come back from the stored inputs, as "&Calc" would give
 // them; when the inputs no longer calculate, those figures keep their values.
 void TbufCalculator::RecomputeUnstoredOutputs() {
+    const bool anyUnstored = std::any_of(layout_.fields.begin(), layout_.fields.end(),
+                                         [](const FieldSpec& f) { return f.output && !f.stored; });
+    if (!anyUnstored) {
+        return;
+    }
     TransferRecord work = CalcRecord;
     try {
         Compute(work);

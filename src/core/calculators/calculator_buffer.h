@@ -54,13 +54,13 @@ class TbufCalculator {
     void Print(ReportCanvas& canvas, const FontSpec& font) const;
 
     // The settings: each selects the calculator name's subkey first.
-    void LoadLastCalc(TStRegIniEx& regIni);
-    void SaveLastCalc(TStRegIniEx& regIni) const;
+    virtual void LoadLastCalc(TStRegIniEx& regIni);
+    virtual void SaveLastCalc(TStRegIniEx& regIni) const;
     void LoadOptions(TStRegIniEx& regIni);
     void SaveOptions(TStRegIniEx& regIni) const;
 
-    void ApplyGlobalDefaults(const TStRegIniEx& regIni);
-    void ApplyLocalDefaults();
+    virtual void ApplyGlobalDefaults(const TStRegIniEx& regIni);
+    virtual void ApplyLocalDefaults();
     void ResetCalc();
     void ResetOptions();
     void CopyResultsFrom(const TransferRecord& other);
@@ -94,8 +94,10 @@ class TbufCalculator {
     // count beyond the field's width is refused, never wrapped).
     double CheckedResult(int field, double value) const;
 
-  private:
+    // The subkey of the calculator's values.
     std::string SubKey() const;
+
+  private:
     void ApplyOptions(TStRegIniEx& regIni);
     void RecomputeUnstoredOutputs();
 

@@ -29,6 +29,7 @@ enum class FieldKind {
     Date,       // a day number, the short-date picture
     Combo,      // an item index into `items`
     Text,       // a text shown as it is
+    Label,      // a caption only: no value, no control, never stored, copied or printed
 };
 
 // One field of the Calculator page: its label and its control.
@@ -64,6 +65,7 @@ struct DefaultFieldSpec {
     double publisher = 0;
     std::span<const std::string_view> items = {};
     int helpContext = 0;
+    // -1: the buffer applies it itself (ApplyLocalDefaults).
     int target = 0;
     double (*global)(const TStRegIniEx& globals) = nullptr;
     std::string_view mask = {};

@@ -80,6 +80,7 @@ double CheckedFieldValue(std::string_view caption, FieldKind kind, std::size_t i
             return index;
         }
         case FieldKind::Text:
+        case FieldKind::Label:
             return 0;
     }
     return value;
