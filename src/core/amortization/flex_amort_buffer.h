@@ -95,7 +95,7 @@ TAccountInfo& SharedAccountInfo();
 class TbufFlexAmort : public TbufCalculator {
   public:
     // The Calculator page, in control order: ten inputs, then the totals panel's labels.
-    enum Field {
+    enum InputField {
         kPV,
         kNumPmts,
         kRate,
@@ -116,7 +116,7 @@ class TbufFlexAmort : public TbufCalculator {
         kRunningTotalInterest,
     };
     // The Options page's local defaults, in control order.
-    enum Default {
+    enum DefaultField {
         kDefaultRate,
         kDefaultPYR,
         kDefaultCmpPYR,
@@ -144,6 +144,7 @@ class TbufFlexAmort : public TbufCalculator {
     // date, and the preferences and events of a new loan. Settings and "Quick Save & Load"
     // keep their values.
     void InitInputs();
+    void ResetCalc() override { InitInputs(); }
     // The first payment date of a loan originated on `origination`: the 1st of the next month
     // when it is the 1st, else the 1st of the month after.
     static TDayNumber FirstPaymentDateFor(TDayNumber origination);
@@ -190,7 +191,8 @@ class TbufFlexAmort : public TbufCalculator {
     const TYearRange& ResetYearRange();
     const TYearRange& YearRange() const { return yearRange_; }
 
-    // The loan-setting setters of the settings dialog; each takes the item index of its list.
+    // The loan-setting setters of the settings dialog; each takes the item index of its list,
+    // except SetShortCalc, which takes the code (index + 1) the dialog's getter gives.
     void SetRateBasis(int index);
     void SetAccelMethod(int index);
     void SetPointsPaidHow(int index);
@@ -225,7 +227,6 @@ class TbufFlexAmort : public TbufCalculator {
     void LoadLastCalc(TStRegIniEx& regIni) override;
     void SaveLastCalc(TStRegIniEx& regIni) const override;
     void ApplyLocalDefaults() override;
-    void ApplyGlobalDefaults(const TStRegIniEx& regIni) override;
 
     // Item texts of the inputs and settings; an index outside its list gives "".
     std::string PaymentPeriodText() const;
@@ -240,15 +241,24 @@ class TbufFlexAmort : public TbufCalculator {
     // Set by the print command when the borrower and collateral details are to be printed.
     bool PrintDetails = false;
 
+    // What the engine is given for the loan on the Calculator page, and the reverse: the
+    // inputs, settings, preferences and events a set of engine inputs stands for.
+    TFlexScheduleInputs ScheduleInputs() const;
+    void SetScheduleInputs(const TFlexScheduleInputs& inputs);
+    // The engine of the last Calculate or ReCalc; std::logic_error without one.
+    const TschFlexAmort& Schedule() const;
+
   protected:
     int Compute(TransferRecord& record) override;
 
   private:
+    struct TEngineRun;
     TFlexScheduleInputs EngineInputs(const TransferRecord& record) const;
-    std::unique_ptr<TschFlexAmort> NewEngine(TransferRecord& record) const;
-    void CalculateInto(TransferRecord& record, std::vector<TPeriodRecord>& list);
-    void ReCalcList(std::vector<TPeriodRecord>& list, bool takeBalloonDetails);
-    void TakeResults(const TschFlexAmort& engine, bool takeBalloonDetails);
+    std::unique_ptr<TschFlexAmort> NewEngine(const TransferRecord& record,
+                                             bool paymentSolved) const;
+    TEngineRun RunCalculate(TransferRecord& record) const;
+    void RunReCalc(TEngineRun& run, const TransferRecord& record) const;
+    void Commit(TEngineRun&& run);
 
     TAccountInfo* accountInfo_;
     std::vector<TPeriodRecord> periods_;
@@ -260,6 +270,8 @@ class TbufFlexAmort : public TbufCalculator {
     long double apr_ = 0.0L;
     TYearRange yearRange_;
     std::optional<TLoanHeader> header_;
+    // Bit 7 of a loaded amortizing-method byte, saved again until the next calculation.
+    std::uint8_t amortMethodHighBit_ = 0;
 };
 
 }  // namespace qv

@@ -61,7 +61,7 @@ class TbufCalculator {
 
     virtual void ApplyGlobalDefaults(const TStRegIniEx& regIni);
     virtual void ApplyLocalDefaults();
-    void ResetCalc();
+    virtual void ResetCalc();
     void ResetOptions();
     void CopyResultsFrom(const TransferRecord& other);
 
