@@ -34,11 +34,10 @@ constexpr TAdjustmentKind kKinds[] = {
 
 }  // namespace
 
-Money ApplyAdjustments(const Json& list, TschFlexAmort& schedule) {
+Money ApplyAdjustments(const Json& list, std::vector<TPeriodRecord>& rows) {
     if (!list.is_array()) {
         throw UsageError("\"adjustments\" needs a list of {\"period\": n, ...} entries");
     }
-    std::vector<TPeriodRecord> rows = schedule.RecordList();
     const int lastPeriod = static_cast<int>(rows.size()) - 1;
     std::int64_t fees = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -96,7 +95,6 @@ Money ApplyAdjustments(const Json& list, TschFlexAmort& schedule) {
             WritePeriods(rows, static_cast<TPeriodField>(kind->Field), period, period, value);
         }
     }
-    schedule.Recalc(&rows);
     return Money::FromTenThousandths(fees);
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+
 #include "cli/amort_adjustments.h"
 
 #include <nlohmann/json.hpp>
@@ -14,17 +15,20 @@
 #include "cli/command_arguments.h"
 #include "cli/command_report.h"
 #include "cli/json_input.h"
+#include "core/amortization/flex_amort_buffer.h"
 #include "core/base/today.h"
 #include "core/finance/day_number.h"
-#include "core/schedule/flex_schedule_factory.h"
 #include "core/schedule/schedule_codes.h"
+#include "core/settings/program_settings.h"
 
 namespace qv {
 
 namespace {
 
 const char kUsage[] =
-    "usage: quorvant-cli amort --in FILE|- [--json [--apr]|--csv]\n"
+    "usage: quorvant-cli amort (--in FILE|- | --amo FILE) [--save FILE] [--json [--apr]|--csv]\n"
+    "  --amo: a loan saved by the amortization window, recalculated as the window loads it\n"
+    "  --save: saves the calculated loan as an amortization data file (.amo)\n"
     "  input: one JSON object keyed by the schedule's inputs: Term, OrigDate, LoanAmount,\n"
     "         PeriodicPayment, AnnualRate, FirstPmtDate, BalloonPeriod, BalloonAmount,\n"
     "         IntOnlyPeriods, PointsPercent, PaymentPeriod, CompoundingPeriod, AmortMethod,\n"
@@ -32,7 +36,7 @@ const char kUsage[] =
     "         OddInterestCalc, OddInterestWhen, PointsPaid, ShortInterestCalc,\n"
     "         ShortInterestPaid, TwiceMonthlyDays, USRule, ForcePmtCalc, OptimizePmts,\n"
     "         RecalcAfterZero; dates YYYY-MM-DD, settings as their codes, a zero figure is\n"
-    "         the unknown; OrigDate and FirstPmtDate are needed\n"
+    "         the unknown; an omitted input keeps the amortization window's starting value\n"
     "  \"adjustments\": [{\"period\": n, \"payment\"|\"extra\"|\"advance\"|\"rate\"|\"fee\": "
     "value}]\n"
     "         recalculates the schedule: a payment, extra payment or advance in period n,\n"
@@ -156,26 +160,18 @@ const std::vector<TInputKey>& InputKeys() {
     return keys;
 }
 
-// The starting loan settings of a new amortization schedule: monthly payments and compounding,
-// the Normal method on the ordinary basis, points with the first payment, the last payment
-// adjusted, month ends kept, odd days at simple 360 paid at origination, a short first
-// payment reduced.
-TInputs DefaultInputs() {
-    TInputs in;
-    in.PaymentPeriod = kPeriodMonthly;
-    in.CompoundingPeriod = kPeriodMonthly;
-    in.PointsPaid = kPointsWithFirst;
-    in.LastPeriodAdjust = kLastIncreasePayment;
-    in.MonthEndAdjust = 1;
-    in.OddInterestWhen = kOddInterestWithOrigination;
-    in.OddInterestCalc = 2;
-    in.ShortInterestPaid = kShortReduceFirst;
-    in.ShortInterestCalc = 3;
-    return in;
+// What a new amortization window starts with when nothing has been stored yet.
+TInputs StartingInputs() {
+    TAccountInfo account;
+    TbufFlexAmort buffer(account);
+    SettingsStore nothingStored;
+    TStRegIniEx regIni(nothingStored);
+    buffer.LoadLastCalc(regIni);
+    return buffer.ScheduleInputs();
 }
 
 TInputs ParseInputs(const Json& request) {
-    TInputs in = DefaultInputs();
+    TInputs in = StartingInputs();
     const auto& keys = InputKeys();
     for (const auto& item : request.items()) {
         const std::string& name = item.key();
@@ -188,11 +184,6 @@ TInputs ParseInputs(const Json& request) {
             throw UsageError("unknown key " + Quoted(name));
         }
         key->Read(item.value(), in);
-    }
-    for (const char* needed : {"OrigDate", "FirstPmtDate"}) {
-        if (!request.contains(needed)) {
-            throw UsageError(std::string("missing key \"") + needed + "\"");
-        }
     }
     return in;
 }
@@ -304,12 +295,33 @@ void WriteTable(const TschFlexAmort& s, std::ostream& out) {
     out << line;
 }
 
+// The loan of the request or of the saved file, calculated in `buffer`.
+void CalculateLoan(const CommandArguments& arguments, std::istream& in, TbufFlexAmort& buffer) {
+    if (const auto saved = arguments.Value("--amo")) {
+        if (arguments.Value("--in")) {
+            throw UsageError("--in and --amo cannot be used together");
+        }
+        buffer.LoadFromFile(*saved);
+        buffer.ReCalc();
+        return;
+    }
+    const Json request = ReadInputObject(arguments, in, "one JSON object of loan inputs");
+    buffer.SetScheduleInputs(ParseInputs(request));
+    buffer.Calculate();
+    if (request.contains(kAdjustmentsKey)) {
+        buffer.Events.OneTimeFees +=
+            ApplyAdjustments(request.at(kAdjustmentsKey), buffer.EditablePeriods()).ToDouble();
+        buffer.ReCalc();
+    }
+}
+
 }  // namespace
 
 int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                     std::ostream& err) {
     return RunReported(args, kUsage, out, err, [&] {
-        const CommandArguments arguments(args, {"--in"}, {"--json", "--csv", "--apr"});
+        const CommandArguments arguments(args, {"--in", "--amo", "--save"},
+                                         {"--json", "--csv", "--apr"});
         if (!arguments.Positionals().empty()) {
             throw UsageError("unexpected argument \"" + arguments.Positionals()[0] + "\"");
         }
@@ -319,39 +331,37 @@ int RunAmortCommand(const std::vector<std::string>& args, std::istream& in, std:
         if (arguments.HasFlag("--apr") && !arguments.HasFlag("--json")) {
             throw UsageError("--apr needs --json");
         }
-        const Json request = ReadInputObject(arguments, in, "one JSON object of loan inputs");
-        TInputs inputs = ParseInputs(request);
-        inputs.EnteredDate = DayNumberOf(Today());
-        const auto schedule = CreateFlexSchedule(inputs.AmortMethod);
-        schedule->SetInputs(inputs);
-        schedule->Calculate();
-        Money fees;
-        if (request.contains(kAdjustmentsKey)) {
-            fees = ApplyAdjustments(request.at(kAdjustmentsKey), *schedule);
+        TAccountInfo account;
+        TbufFlexAmort buffer(account);
+        CalculateLoan(arguments, in, buffer);
+        if (const auto target = arguments.Value("--save")) {
+            buffer.SaveToFile(*target);
         }
+        const TschFlexAmort& schedule = buffer.Schedule();
+        const Money fees = Money::FromReal(buffer.Events.OneTimeFees);
         if (arguments.HasFlag("--json")) {
             Json inputsJson = Json::object();
             for (const TInputKey& key : InputKeys()) {
-                inputsJson[key.Name] = key.Write(schedule->Inputs());
+                inputsJson[key.Name] = key.Write(schedule.Inputs());
             }
             Json rows = Json::array();
-            for (const TPeriodRecord& row : schedule->RecordList()) {
+            for (const TPeriodRecord& row : buffer.Periods()) {
                 rows.push_back(RowJson(row));
             }
-            Json results = ResultsJson(*schedule);
+            Json results = ResultsJson(schedule);
             results["OneTimeFees"] = fees.ToDouble();
-            Json result = {{"solved", SolvedName(schedule->Results().Unknown)},
+            Json result = {{"solved", SolvedName(static_cast<int>(buffer.SolvedFor()))},
                            {"inputs", inputsJson},
                            {"results", results},
                            {"rows", rows}};
             if (arguments.HasFlag("--apr")) {
-                result["apr"] = ScheduleAprJson(*schedule, fees);
+                result["apr"] = ScheduleAprJson(schedule, fees);
             }
             WriteJson(result, out);
         } else if (arguments.HasFlag("--csv")) {
-            WriteCsv(*schedule, out);
+            WriteCsv(schedule, out);
         } else {
-            WriteTable(*schedule, out);
+            WriteTable(schedule, out);
         }
         return kExitSuccess;
     });

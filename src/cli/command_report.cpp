@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 
 #include "cli/command_arguments.h"
@@ -91,6 +92,8 @@ int RunReported(const std::vector<std::string>& args, const std::string& usage, 
     } catch (const EScheduleException& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     } catch (const EFieldRange& failure) {
+        return ReportFailure(failure.what(), WantsJson(args), out, err);
+    } catch (const std::filesystem::filesystem_error& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     }
 }

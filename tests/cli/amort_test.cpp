@@ -81,7 +81,6 @@ TEST_F(AmortCliTest, BadKeysAndValuesAreUsageErrorsNamingThem) {
         {R"({"OrigDate": "2026-03-01", "FirstPmtDate": "2026-04-01", "USRule": true})", "USRule"},
         {R"({"OrigDate": "2026-03-01", "FirstPmtDate": "2026-04-01", "ForcePmtCalc": 1})",
          "ForcePmtCalc"},
-        {R"({"FirstPmtDate": "2026-04-01"})", "OrigDate"},
         {"[1, 2]", "JSON object"},
     };
     for (const auto& c : cases) {

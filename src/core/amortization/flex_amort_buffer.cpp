@@ -146,7 +146,11 @@ TFlexScheduleInputs TbufFlexAmort::ScheduleInputs() const {
     return EngineInputs(CalcRecord);
 }
 
+// A term beyond what a schedule can hold is the engine's error, not the field's.
 void TbufFlexAmort::SetScheduleInputs(const TFlexScheduleInputs& in) {
+    if (in.Term > kMostScheduledPayments) {
+        RaiseScheduleError(ScheduleError::TermTooLong);
+    }
     SetInput(kNumPmts, in.Term);
     SetInput(kOrgDate, in.OrigDate);
     SetInput(kPV, in.LoanAmount.ToDouble());
