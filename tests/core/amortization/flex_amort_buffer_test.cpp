@@ -151,6 +151,31 @@ TEST_F(AmortBufferTest, SolvedPaymentIsWrittenBackAndMarkedOnlyWhenSolved) {
     }
 }
 
+// The solved rate is the one whose closed-form payment is the entered payment, kept in single
+// precision as the field holds it; a solved amount is whole ten-thousandths.
+TEST_F(AmortBufferTest, SolvedRateAndAmountAreKeptAsTheirFieldsHoldThem) {
+    MonthlyLoan(buffer_, 100000, 0, 360, D(2026, 3, 1));
+    buffer_.Preferences.OptimizePayments = false;
+    buffer_.SetInput(B::kPmt, 665.30);
+    buffer_.Calculate();
+    ASSERT_EQ(buffer_.SolvedFor(), TAmortUnknown::Rate);
+    const double rate = buffer_.CalcRecord.Value(B::kRate);
+    EXPECT_EQ(rate, static_cast<double>(static_cast<float>(rate)));
+    const long double i = rate / 1200.0L;
+    const long double payment = 100000.0L * i / (1.0L - std::pow(1.0L + i, -360.0L));
+    EXPECT_NEAR(static_cast<double>(payment), 665.30, 0.01);
+
+    buffer_.SetInput(B::kRate, 7);
+    buffer_.SetInput(B::kPV, 0);
+    buffer_.Calculate();
+    ASSERT_EQ(buffer_.SolvedFor(), TAmortUnknown::Amount);
+    const double amount = buffer_.CalcRecord.Value(B::kPV);
+    EXPECT_EQ(amount, Money::FromReal(amount).ToDouble());
+    const long double j = 7.0L / 1200.0L;
+    EXPECT_NEAR(amount, static_cast<double>(665.30L * (1.0L - std::pow(1.0L + j, -360.0L)) / j),
+                0.5);
+}
+
 TEST_F(AmortBufferTest, AnEngineErrorLeavesTheScheduleAndInputsAsTheyWere) {
     MonthlyLoan(buffer_, 100000, 6, 360, D(2026, 3, 1));
     buffer_.Calculate();
