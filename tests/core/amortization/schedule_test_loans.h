@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -125,6 +127,49 @@ inline TAccountInfo Borrower() {
     a.Phone2 = "208-555-0199";
     a.Phone2Extension = "17";
     return a;
+}
+
+// RFC 4180 records: fields split on commas, quoted fields with doubled quotes, records ended
+// by CRLF. Fails the test on anything else.
+inline std::vector<std::vector<std::string>> ParseCsv(const std::string& csv) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> record;
+    std::string field;
+    std::size_t i = 0;
+    while (i < csv.size()) {
+        if (csv[i] == '"') {
+            for (++i; i < csv.size(); ++i) {
+                if (csv[i] == '"') {
+                    if (i + 1 < csv.size() && csv[i + 1] == '"') {
+                        field += '"';
+                        ++i;
+                    } else {
+                        ++i;
+                        break;
+                    }
+                } else {
+                    field += csv[i];
+                }
+            }
+        }
+        if (i < csv.size() && csv[i] == ',') {
+            record.push_back(field);
+            field.clear();
+            ++i;
+        } else if (csv.compare(i, 2, "\r\n") == 0) {
+            record.push_back(field);
+            field.clear();
+            records.push_back(record);
+            record.clear();
+            i += 2;
+        } else if (i < csv.size()) {
+            EXPECT_NE(csv[i], '\r') << "a bare CR at " << i;
+            EXPECT_NE(csv[i], '\n') << "a bare LF at " << i;
+            field += csv[i++];
+        }
+    }
+    EXPECT_TRUE(record.empty() && field.empty()) << "the last record has no CRLF";
+    return records;
 }
 
 }  // namespace qv::test
