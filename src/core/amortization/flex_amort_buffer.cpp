@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/amortization/schedule_copy_text.h"
 #include "core/apr/schedule_apr.h"
 #include "core/base/today.h"
 #include "core/calculators/canadian_rule.h"
@@ -400,6 +401,10 @@ void TbufFlexAmort::SetShortCalc(int code) {
 }
 void TbufFlexAmort::SetUSRule(bool apply) {
     Settings.ApplyUSRule = apply;
+}
+
+std::string TbufFlexAmort::CopyText() const {
+    return ScheduleCopyText(*this);
 }
 
 std::string TbufFlexAmort::PaymentPeriodText() const {

@@ -209,6 +209,8 @@ class TbufFlexAmort : public TbufCalculator {
     // The loan header, created zero-filled on first use.
     TLoanHeader& LoanHeader();
     bool HasLoanHeader() const { return header_.has_value(); }
+    // The header of the last save, load or details edit; nullptr before any.
+    const TLoanHeader* SavedHeader() const { return header_ ? &*header_ : nullptr; }
     // Fills the loan header from the buffer; its record count is the period list's size.
     void InputsToHeader();
     // Takes inputs, settings, preferences, events and results from the loan header; false when
@@ -227,6 +229,9 @@ class TbufFlexAmort : public TbufCalculator {
     void LoadLastCalc(TStRegIniEx& regIni) override;
     void SaveLastCalc(TStRegIniEx& regIni) const override;
     void ApplyLocalDefaults() override;
+
+    // The schedule's clipboard text.
+    std::string CopyText() const override;
 
     // Item texts of the inputs and settings; an index outside its list gives "".
     std::string PaymentPeriodText() const;

@@ -73,7 +73,7 @@ std::string ScheduleCopyText(const TbufFlexAmort& buffer, const LocaleConvention
             "Short Period Interest Calculation?:", ShortInterestCalcText(settings));
 
     // Without a header the one-time fees and the borrower run on from the line before.
-    const TLoanHeader* header = SavedLoanHeader(buffer);
+    const TLoanHeader* header = buffer.SavedHeader();
     const TScheduleEvents& events = buffer.Events;
     const TAmortPreferences& preferences = buffer.Preferences;
     put("%-28s %16d", {"Balloon at Payment Number:", events.BalloonPeriod});

@@ -1,9 +1,12 @@
 #include "core/amortization/schedule_report.h"
 
+#include "core/amortization/loan_details.h"
+
 #include <initializer_list>
 #include <string_view>
 #include <vector>
 
+#include "core/amortization/loan_details.h"
 #include "core/amortization/schedule_texts.h"
 #include "core/base/today.h"
 #include "core/calculators/entry_mask.h"
@@ -38,11 +41,6 @@ constexpr int kLeastLinesLeft = 7;
 
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
-// A phone field keeps its mask's dashes when nothing was typed into it.
-bool HoldsPhone(std::string_view phone) {
-    return phone.find_first_not_of("- ") != std::string_view::npos;
 }
 
 // "First M. Last"; the initial and its period only when there is an initial.
@@ -169,7 +167,7 @@ class ScheduleReport {
     }
 
     void PrintCollateral() {
-        const TLoanHeader* header = SavedLoanHeader(buffer_);
+        const TLoanHeader* header = buffer_.SavedHeader();
         if (header == nullptr) {
             return;
         }
@@ -212,10 +210,10 @@ class ScheduleReport {
                    IsBlank(borrower.State) ? borrower.City : borrower.City + ", " + borrower.State);
         unlabelled("\t%-39s%10s", borrower.Zip);
         unlabelled("\t%-9s%40s", borrower.Country);
-        if (HoldsPhone(borrower.Phone1)) {
+        if (PhoneEntered(borrower.Phone1)) {
             field("Phone 1:", borrower.Phone1);
         }
-        if (HoldsPhone(borrower.Phone2)) {
+        if (PhoneEntered(borrower.Phone2)) {
             field("Phone 2:", borrower.Phone2);
         }
         field("Ext:", borrower.Phone2Extension);

@@ -61,12 +61,4 @@ std::string ScheduleDateText(const TbufFlexAmort& buffer, TDayNumber date,
     return EntryMask(buffer.DatePicture).Format(date, locale);
 }
 
-const TLoanHeader* SavedLoanHeader(const TbufFlexAmort& buffer) {
-    if (!buffer.HasLoanHeader()) {
-        return nullptr;
-    }
-    // LoanHeader() creates the header only on first use; once it exists the call just reads.
-    return &const_cast<TbufFlexAmort&>(buffer).LoanHeader();
-}
-
 }  // namespace qv

@@ -33,7 +33,4 @@ std::string WithoutQuestionMarks(std::string_view text);
 std::string ScheduleDateText(const TbufFlexAmort& buffer, TDayNumber date,
                              const LocaleConventions& locale = UserLocale());
 
-// The loan header of the last save, load or print of details; nullptr before the first.
-const TLoanHeader* SavedLoanHeader(const TbufFlexAmort& buffer);
-
 }  // namespace qv
