@@ -1,7 +1,5 @@
 #include "core/amortization/schedule_report.h"
 
-#include "core/amortization/loan_details.h"
-
 #include <initializer_list>
 #include <string_view>
 #include <vector>
