@@ -222,7 +222,6 @@ class ScheduleReport {
 
     void StartSchedulePage() {
         canvas_.NewPage();
-        ++schedulePage_;
         pageBreakDue_ = false;
         canvas_.NewLine();
         canvas_.NewLine();
@@ -234,7 +233,7 @@ class ScheduleReport {
             "Prepared On: " + EntryMask(context_.ShortDatePicture).Format(context_.Today),
             kPageLeft);
         canvas_.PrintCenter(buffer_.Title, kReportCentre);
-        canvas_.PrintRight(FormatText("Page: %d", {schedulePage_}), kPageRight);
+        canvas_.PrintRight(FormatText("Page: %d", {canvas_.PageNumber()}), kPageRight);
         canvas_.SetBold(false);
         for (int line = 0; line < 4; ++line) {
             canvas_.NewLine();
@@ -328,7 +327,6 @@ class ScheduleReport {
     ReportCanvas& canvas_;
     const Buffer& buffer_;
     const TScheduleReportContext& context_;
-    int schedulePage_ = 0;
     bool pageBreakDue_ = false;
 };
 

@@ -76,7 +76,7 @@ TEST(CalculatedScheduleOutputs, ReportCopyTextAndCsvShowEveryRecordOfAThirtyYear
     for (int page = 2; page <= canvas.Pages(); ++page) {
         bool numbered = false;
         for (const RecordedText& t : canvas.Texts()) {
-            numbered = numbered || (t.page == page && t.text == Printf("Page: %d", page - 1));
+            numbered = numbered || (t.page == page && t.text == Printf("Page: %d", page));
         }
         EXPECT_TRUE(numbered) << page;
     }

@@ -338,7 +338,7 @@ TEST_F(ScheduleReportTest, SchedulePageStartsWithItsHeadingAndBoldUnderlinedColu
         {"Prepared By: Pat Preparer", 7.75, top, TextAlign::Right, false, false},
         {"Prepared On: 03/15/26", 0.3, top + kLine, TextAlign::Left, true, false},
         {"Amortization Schedule 1", 4.25, top + kLine, TextAlign::Center, true, false},
-        {"Page: 1", 7.75, top + kLine, TextAlign::Right, true, false},
+        {"Page: 2", 7.75, top + kLine, TextAlign::Right, true, false},
         {"#/YR", 0.65, top + 5 * kLine, TextAlign::Right, true, true},
         {"Date", 2.0, top + 5 * kLine, TextAlign::Right, true, true},
         {"Payment", 3.5, top + 5 * kLine, TextAlign::Right, true, true},
@@ -506,7 +506,7 @@ TEST_F(ScheduleReportTest, AScheduleOfThreePagesNumbersThemAndRepeatsTheHeads) {
     ASSERT_EQ(canvas.Pages(), 4);
     std::vector<std::string> labels;
     for (int page = 2; page <= 4; ++page) {
-        const RecordedText* number = FindOnPage(canvas, page, Printf("Page: %d", page - 1));
+        const RecordedText* number = FindOnPage(canvas, page, Printf("Page: %d", page));
         ASSERT_NE(number, nullptr) << page;
         EXPECT_TRUE(number->font.bold);
         for (const char* head : {"#/YR", "Date", "Payment", "Principal", "Interest", "Balance"}) {
