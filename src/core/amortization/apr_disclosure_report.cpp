@@ -1,8 +1,6 @@
 #include "core/amortization/apr_disclosure_report.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/printing/report_layout.h"

@@ -1,6 +1,8 @@
 #include "core/amortization/summary_queries.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/finance/date_math.h"
@@ -75,7 +77,9 @@ double InterestAccruedTo(const TbufFlexAmort& loan, int index, TDayNumber date) 
     probe.AccrualRate = row.AccrualRate;
     probe.PaymentPeriod = row.PaymentPeriod;
     probe.Compounding = row.Compounding;
-    probe.Days = static_cast<std::int16_t>(date - row.Date);
+    // A date decades past a paid-off loan still fits the row's day count.
+    probe.Days = static_cast<std::int16_t>(
+        std::min<int>(date - row.Date, std::numeric_limits<std::int16_t>::max()));
     probe.Periods = static_cast<double>(TDateMath().OddPeriods(row.Date, date, row.PaymentPeriod));
     return engine->InterestOn(&row, &probe);
 }
