@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/amortization/flex_amort_buffer.h"
+#include "core/amortization/loan_details.h"
 #include "core/printing/report_layout.h"
 #include "core/text/text_format.h"
 
@@ -87,7 +88,7 @@ std::string MoneyText(Money amount, const LocaleConventions& locale) {
 }  // namespace
 
 std::string DisclosedPhone(const std::string& phone) {
-    if (phone.size() < 5 || phone[4] == ' ') {
+    if (phone.size() < 5 || phone[4] == ' ' || !PhoneEntered(phone)) {
         return std::string(12, ' ');
     }
     return phone;

@@ -59,8 +59,8 @@ class TrptAPRDisclosure {
 TrptAPRDisclosure PrepareDisclosure(TbufFlexAmort& loan, const TAprInfoBlock& info,
                                     const std::function<std::string(TDayNumber)>& formatDate);
 
-// A phone as the heading prints it: one of fewer than 5 characters, or whose fifth is a blank
-// (a picture field left unfilled), as 12 blanks.
+// A phone as the heading prints it: one of fewer than 5 characters, one whose fifth is a blank
+// (a picture field left unfilled) and one of nothing but dashes and blanks as 12 blanks.
 std::string DisclosedPhone(const std::string& phone);
 
 // The statement's date: the month's name, the day in two digits and the year

@@ -174,6 +174,7 @@ TEST(AprDisclosurePhones, PhonesShorterThanFiveOrUnfilledAreBlank) {
     EXPECT_EQ(DisclosedPhone(""), blank);
     EXPECT_EQ(DisclosedPhone("5551"), blank);
     EXPECT_EQ(DisclosedPhone("   -   -    "), blank);
+    EXPECT_EQ(DisclosedPhone("------------"), blank);
     EXPECT_EQ(DisclosedPhone("555-0"), "555-0");
     EXPECT_EQ(DisclosedPhone("555-020-3000"), "555-020-3000");
     EXPECT_EQ(DisclosureDateText(DMYToDate(5, 9, 2027)), "September 05 2027");
