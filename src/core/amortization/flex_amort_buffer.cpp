@@ -277,6 +277,16 @@ void TbufFlexAmort::RunReCalc(TEngineRun& run, const TransferRecord& record) con
     }
 }
 
+std::unique_ptr<TschFlexAmort> TbufFlexAmort::NewScheduleEngine() const {
+    auto engine = NewEngine(CalcRecord, solvedFor_ == TAmortUnknown::Payment);
+    TFlexScheduleInputs inputs = EngineInputs(CalcRecord);
+    if (inputs.AmortMethod == kAmortNoInterest) {
+        inputs.AnnualRate = 0.0;
+    }
+    engine->SetInputs(inputs);
+    return engine;
+}
+
 void TbufFlexAmort::Commit(TEngineRun&& run) {
     engine_ = std::move(run.Engine);
     periods_ = std::move(run.Rows);

@@ -250,6 +250,9 @@ class TbufFlexAmort : public TbufCalculator {
     // inputs, settings, preferences and events a set of engine inputs stands for.
     TFlexScheduleInputs ScheduleInputs() const;
     void SetScheduleInputs(const TFlexScheduleInputs& inputs);
+    // An engine of the loan's method set up with the loan as it stands, for questions about
+    // single rows; the method's checks apply as they do to a recalculation.
+    std::unique_ptr<TschFlexAmort> NewScheduleEngine() const;
     // The engine of the last Calculate or ReCalc; std::logic_error without one.
     const TschFlexAmort& Schedule() const;
 

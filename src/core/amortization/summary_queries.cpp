@@ -10,15 +10,12 @@
 #include "core/finance/present_value.h"
 #include "core/finance/rate_equation.h"
 #include "core/finance/rounding.h"
-#include "core/schedule/flex_schedule_factory.h"
 #include "core/schedule/schedule_errors.h"
 
 namespace qv {
 
 namespace {
 
-// Payments at most this large count as "no payment entered" for the Interest Only method.
-constexpr double kNoPaymentEntered = 0.001;
 // A discount rate (percent) at or below this discounts nothing.
 constexpr double kLeastDiscountRate = 0.0001;
 
@@ -62,15 +59,7 @@ double InterestAccruedTo(const TbufFlexAmort& loan, int index, TDayNumber date) 
     if (date <= row.Date) {
         return 0.0;
     }
-    const TFlexScheduleInputs inputs = loan.ScheduleInputs();
-    // A payment the last calculation solved was not entered by the user.
-    if (inputs.AmortMethod == kAmortInterestOnly &&
-        loan.CalcRecord.Value(TbufFlexAmort::kPmt) > kNoPaymentEntered &&
-        !loan.Preferences.ForcePaymentCalc && loan.SolvedFor() != TAmortUnknown::Payment) {
-        RaiseScheduleError(ScheduleError::PaymentMustBeSolved);
-    }
-    const auto engine = CreateFlexSchedule(inputs.AmortMethod);
-    engine->SetInputs(inputs);
+    const auto engine = loan.NewScheduleEngine();
 
     TPeriodRecord probe;
     probe.Date = date;
