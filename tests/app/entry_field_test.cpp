@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "app/widgets/entry_field.h"
 #include "core/finance/day_number.h"
@@ -37,6 +38,13 @@ class EntryFieldTest : public QObject {
         QApplication::sendEvent(&field, &enter);
         QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&field, &drop);
+    }
+
+    static void Wheel(EntryField& field, int angle) {
+        const QPointF at(2, 2);
+        QWheelEvent wheel(at, field.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&field, &wheel);
     }
 
   private slots:
@@ -201,6 +209,100 @@ class EntryFieldTest : public QObject {
             Enter(count_);
             QCOMPARE(money_->text(), QString::fromLatin1(text));
             QCOMPARE(money_->Value(), std::nullopt);
+        }
+    }
+
+    void readsATwoDigitYearWithTheEpoch1980_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("year");
+        QTest::newRow("79 is 2079") << "1/5/79"
+                                    << "01/05/2079" << 2079;
+        QTest::newRow("80 is 1980") << "1/5/80"
+                                    << "01/05/1980" << 1980;
+        QTest::newRow("99 is 1999") << "12/31/99"
+                                    << "12/31/1999" << 1999;
+        QTest::newRow("00 is 2000") << "2/29/00"
+                                    << "02/29/2000" << 2000;
+        QTest::newRow("four digits stay") << "1/5/1979"
+                                          << "01/05/1979" << 1979;
+    }
+    void readsATwoDigitYearWithTheEpoch1980() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, year);
+        Enter(date_);
+        QTest::keyClicks(date_, typed);
+        Enter(count_);
+        QCOMPARE(date_->text(), shown);
+        const QStringList parts = shown.split('/');
+        QCOMPARE(date_->Value(), double(DMYToDate(parts[1].toInt(), parts[0].toInt(), year)));
+    }
+
+    // Each step is an edit of the user's: the text changes and textEdited fires, which is the
+    // signal a window takes for an input edit.
+    void upDownAndTheWheelStepTheDateByOneDay_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("edits");
+        QTest::newRow("up into a leap day") << "02/28/2024"
+                                            << "up"
+                                            << "02/29/2024" << 1;
+        QTest::newRow("up into a new year") << "12/31/2023"
+                                            << "up"
+                                            << "01/01/2024" << 1;
+        QTest::newRow("down twice") << "03/01/2023"
+                                    << "down down"
+                                    << "02/27/2023" << 2;
+        QTest::newRow("wheel a notch forward") << "01/31/2025"
+                                               << "wheel+120"
+                                               << "02/01/2025" << 1;
+        QTest::newRow("wheel two notches back") << "01/01/2025"
+                                                << "wheel-240"
+                                                << "12/30/2024" << 1;
+        QTest::newRow("half notches add up") << "06/10/2025"
+                                             << "wheel+60 wheel+60"
+                                             << "06/11/2025" << 1;
+    }
+    void upDownAndTheWheelStepTheDateByOneDay() {
+        QFETCH(QString, start);
+        QFETCH(QString, how);
+        QFETCH(QString, shown);
+        QFETCH(int, edits);
+        EntryField field("mm/dd/yyyy");
+        field.setText(start);
+        QSignalSpy edited(&field, &QLineEdit::textEdited);
+        for (const QString& step : how.split(' ')) {
+            if (step == "up") {
+                QTest::keyClick(&field, Qt::Key_Up);
+            } else if (step == "down") {
+                QTest::keyClick(&field, Qt::Key_Down);
+            } else {
+                Wheel(field, step.mid(5).toInt());
+            }
+        }
+        QCOMPARE(field.text(), shown);
+        QCOMPARE(edited.count(), edits);
+        QCOMPARE(edited.last().at(0).toString(), shown);
+        QCOMPARE(field.selectedText(), shown);
+    }
+
+    void stepsLeaveWhatIsNoEditableDate() {
+        EntryField readOnly("mm/dd/yyyy");
+        readOnly.setText("05/05/2025");
+        readOnly.setReadOnly(true);
+        EntryField empty("mm/dd/yyyy");
+        EntryField money("$###,###,###.##");
+        money.SetValue(100);
+        for (EntryField* field : {&readOnly, &empty, &money}) {
+            const QString before = field->text();
+            QSignalSpy changed(field, &QLineEdit::textChanged);
+            QTest::keyClick(field, Qt::Key_Up);
+            QTest::keyClick(field, Qt::Key_Down);
+            Wheel(*field, 120);
+            QCOMPARE(field->text(), before);
+            QCOMPARE(changed.count(), 0);
         }
     }
 

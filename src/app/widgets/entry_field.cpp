@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QValidator>
+#include <QWheelEvent>
 #include <exception>
 
 namespace qv {
@@ -65,6 +66,12 @@ void EntryField::focusOutEvent(QFocusEvent* event) {
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        event->modifiers() == Qt::NoModifier && mask_.IsDate()) {
+        StepDate(event->key() == Qt::Key_Up ? 1 : -1);
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     const bool inserts = !typed.isEmpty() && typed.at(0).isPrint() &&
                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -83,6 +90,37 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void EntryField::wheelEvent(QWheelEvent* event) {
+    if (!mask_.IsDate() || isReadOnly()) {
+        QLineEdit::wheelEvent(event);
+        return;
+    }
+    // A notch is 120; finer wheels and touch pads send parts of one.
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    wheelRest_ += event->angleDelta().y();
+    const int steps = wheelRest_ / kNotch;
+    wheelRest_ -= steps * kNotch;
+    if (steps != 0) {
+        StepDate(steps);
+    }
+    event->accept();
+}
+
+void EntryField::StepDate(int days) {
+    const auto value = Value();
+    if (isReadOnly() || !value) {
+        return;
+    }
+    const std::string stepped = mask_.Format(*value + days);
+    if (stepped.empty()) {
+        return;
+    }
+    // Put in as the user's own edit, so the window notes it as one.
+    selectAll();
+    insert(QString::fromStdString(stepped));
+    selectAll();
 }
 
 void EntryField::Refuse() {

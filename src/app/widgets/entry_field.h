@@ -10,7 +10,8 @@ namespace qv {
 // An entry field that shows and takes its value in the form its picture mask gives: money,
 // rates, counts and dates. It selects its whole text when entered, refuses (with a beep) a
 // keystroke or a paste the mask does not allow, and shows its value in the mask's form again
-// when left.
+// when left. A date field reads a two-digit year with the epoch 1980, and Up, Down and the
+// mouse wheel move its date a day at a time as an edit of the user's.
 class EntryField : public QLineEdit {
     Q_OBJECT
 
@@ -34,12 +35,17 @@ class EntryField : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void Refuse();
     void Reformat();
+    // Leaves a read-only field, and one without a valid date, as it is.
+    void StepDate(int days);
 
     EntryMask mask_;
+    // Wheel rotation not yet turned into whole steps, in eighths of a degree.
+    int wheelRest_ = 0;
 };
 
 }  // namespace qv
