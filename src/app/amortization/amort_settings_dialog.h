@@ -27,10 +27,6 @@ class TfrmAmortSettings : public QDialog {
     // Shows the loan's settings in the lists and takes them back into the buffer.
     void SetSettings(const TLoanSettings& settings);
 
-    // The label and the list of a row of TbufAmortSettings::Field; a heading has no list.
-    QLabel* Label(int field) const { return labels_.at(field); }
-    QComboBox* Combo(int field) const { return combos_.at(field); }
-
     void btnCloseClick();
     void btnCancelClick();
     void btnHelpClick();

@@ -38,6 +38,7 @@ QLineEdit* FigureField(const std::string& value, QWidget* parent) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
     field->setPalette(palette);
+    // Room for the widest amount a field can show, and the field's frame.
     field->setMinimumWidth(
         field->fontMetrics().horizontalAdvance(QStringLiteral("$999,999,999.99")) + 12);
     return field;

@@ -145,6 +145,43 @@ TEST(AmortSettingsBuffer, EveryItemOfEveryComboComesBackAsTheSameCode) {
     EXPECT_EQ(loan.ShortInterestCalc, 2);
 }
 
+// The window may instead store the choices through the amortization buffer's setters, which
+// take the getters' values: both ways give the loan the same codes.
+TEST(AmortSettingsBuffer, TheBuffersSettersStoreWhatApplyToGives) {
+    TLoanSettings loan;
+    loan.RateBasis = 3;
+    loan.AccelMethod = 1;
+    loan.PointsPaidHow = 3;
+    loan.LastPeriodAdjust = 0;
+    loan.ApplyUSRule = true;
+    loan.TwiceMonthlyDays = 7;
+    loan.WeekendAdjust = 2;
+    loan.LastDayOfMonthAdjust = 0;
+    loan.OddInterestPaidWhen = 2;
+    loan.OddInterestCalc = 4;
+    loan.ShortInterestPaidHow = 0;
+    loan.ShortInterestCalc = 3;
+    B dialog;
+    dialog.SetSettings(loan);
+
+    TAccountInfo account;
+    TbufFlexAmort window(account);
+    window.SetRateBasis(dialog.RateBasis());
+    window.SetAccelMethod(dialog.AccelMethod());
+    window.SetPointsPaidHow(dialog.PointsPaidHow());
+    window.SetTwiceMonthlyDays(dialog.TwiceMonthlyDays());
+    window.SetWeekendAdj(dialog.WeekendAdj());
+    window.SetLastPeriodAdj(dialog.LastPeriodAdj());
+    window.SetLastDayOfMonth(dialog.LastDayOfMonth());
+    window.SetOddDaysPaidWhen(dialog.OddDaysPaidWhen());
+    window.SetOddDaysCalc(dialog.OddDaysCalc());
+    window.SetShortPaidHow(dialog.ShortPaidHow());
+    window.SetShortCalc(dialog.ShortCalc());
+    window.SetUSRule(dialog.USRule());
+    EXPECT_EQ(window.Settings, loan);
+    EXPECT_EQ(dialog.ApplyTo(TLoanSettings{}), loan);
+}
+
 // A code read from a damaged file or database row must not select past a list: the combo
 // keeps its first item.
 TEST(AmortSettingsBuffer, ACodeOutsideItsListSelectsTheFirstItem) {
