@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/amortization/flex_amort_buffer.h"
 #include "core/base/today.h"
 #include "core/loandb/column_values.h"
 #include "core/loandb/loandb_errors.h"
@@ -186,6 +185,13 @@ void TdmAmort::BeginTransfer(TAccountInfo* accountInfo, TLoanHeader* header, TTr
     mode_ = mode;
 }
 
+void TdmAmort::BeginTransfer(TbufFlexAmort& buffer, TTransferMode mode) {
+    buffer.InputsToHeader();
+    BeginTransfer(&buffer.AccountInfo(), &buffer.LoanHeader(), mode,
+                  mode == TTransferMode::Save ? &buffer.EditablePeriods() : &loadedPeriods_);
+    buffer_ = &buffer;
+}
+
 bool TdmAmort::InTransfer() const {
     return transfer_ != nullptr;
 }
@@ -212,10 +218,11 @@ bool TdmAmort::FinishTransfer(std::string_view accountNumber, std::string_view l
         SaveLoan(loanNumber);
     }
     transfer_->Commit();
-    transfer_.reset();
-    accountInfo_ = nullptr;
-    header_ = nullptr;
-    periods_ = nullptr;
+    if (buffer_ && mode_ == TTransferMode::Load) {
+        buffer_->HeaderToInputs();
+        buffer_->EditablePeriods() = std::move(loadedPeriods_);
+    }
+    CancelTransfer();
     return true;
 }
 
@@ -224,6 +231,8 @@ void TdmAmort::CancelTransfer() {
     accountInfo_ = nullptr;
     header_ = nullptr;
     periods_ = nullptr;
+    buffer_ = nullptr;
+    loadedPeriods_.clear();
 }
 
 // The loan's figures (every column that is not text), its final balloon amount and its

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/amortization/account_info.h"
+#include "core/amortization/flex_amort_buffer.h"
 #include "core/amortization/loan_header.h"
 #include "core/loandb/db_connection.h"
 #include "core/loandb/loandb_records.h"
@@ -71,6 +72,11 @@ class TdmAmort {
     // (error 305 when one is missing; 313 for a database of another version).
     void BeginTransfer(TAccountInfo* accountInfo, TLoanHeader* header, TTransferMode mode,
                        std::vector<TPeriodRecord>* periods);
+    // The same with the window's buffer, whose loan header is first filled from its inputs
+    // (so a load keeps the window's final balloon amount where the loan has none stored). A
+    // finished load takes the loan into the buffer (HeaderToInputs, then the period list), ready
+    // for the recalculation that follows every load.
+    void BeginTransfer(TbufFlexAmort& buffer, TTransferMode mode);
     bool InTransfer() const;
     TTransferMode Mode() const { return mode_; }
     // The OK button, with the window's current account and loan (pending edits posted by the
@@ -164,6 +170,10 @@ class TdmAmort {
     TAccountInfo* accountInfo_ = nullptr;
     TLoanHeader* header_ = nullptr;
     std::vector<TPeriodRecord>* periods_ = nullptr;
+    // A load into a buffer reads its period list here: taking the header into the buffer
+    // empties the buffer's list.
+    TbufFlexAmort* buffer_ = nullptr;
+    std::vector<TPeriodRecord> loadedPeriods_;
     TTransferMode mode_ = TTransferMode::Load;
     bool newAccountFilled_ = false;
     TStampSource stampSource_;
