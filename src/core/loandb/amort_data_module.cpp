@@ -104,7 +104,7 @@ AmortDbError NotCreatedError(const TTableDef& table) {
 }  // namespace
 
 TdmAmort::TdmAmort(const std::filesystem::path& folder)
-    : db_(OpenSqliteDatabase(DatabaseFile(folder))), stampSource_(ClockStamp) {
+    : folder_(folder), db_(OpenSqliteDatabase(DatabaseFile(folder))), stampSource_(ClockStamp) {
     CreateTables();
 }
 
@@ -158,7 +158,7 @@ double TdmAmort::DatabaseVersion() {
     auto statement = db_->Prepare(db_->Dialect().Select(SysinfoTable(), TSqlQuery::Rows().First()));
     statement->Bind({});
     if (!statement->Step()) {
-        return kLoanDatabaseVersion;
+        return HasVersion1Tables() ? -1.0 : kLoanDatabaseVersion;
     }
     const TDbValue version = statement->Column(kSysinfoVersionColumn + 1);
     if (std::holds_alternative<std::monostate>(version)) {

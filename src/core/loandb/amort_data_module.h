@@ -65,8 +65,18 @@ class TdmAmort {
     void SetProgress(TProgressCallback progress);
 
     // The version of the tables: Sysinfo's DBVER, -1 when its 19th column is not DBVER, -2 when
-    // the value is empty. A Sysinfo without its row yet is of the version these tables are.
+    // the value is empty. A Sysinfo without its row yet is of the version these tables are,
+    // unless the folder holds the tables of a version-1 database to take over (-1).
     double DatabaseVersion();
+    // Takes over a version-1 database's tables in the folder (Accnts.dbf, Loans.DBF, XREF.DBF,
+    // Trans.dbf and Sysinfo.dbf, in any case). Every source is read and checked before anything
+    // changes: error 311 for a missing one, 312 for one that is not a version-1 table. Their
+    // rows then replace the database's in one transaction, the index tags are built again and
+    // only then is each source renamed to its backup: Accnts.dbf to Accnts1.dbf, or to the first
+    // of Accnts2.dbf to Accnts10.dbf not taken (the index file accnts.nsx is deleted).
+    void UpgradeDatabase();
+    // The backups of the last upgrade, in the order above.
+    const std::vector<std::filesystem::path>& UpgradeBackups() const { return backups_; }
 
     // Starts the window's transfer with the calling window's records, which must outlive it
     // (error 305 when one is missing; 313 for a database of another version).
@@ -165,6 +175,9 @@ class TdmAmort {
     bool LoadLoan(std::string_view accountNumber, std::string_view loanNumber);
     void Report(int position) const;
 
+    bool HasVersion1Tables() const;
+
+    std::filesystem::path folder_;
     std::unique_ptr<TDbConnection> db_;
     std::unique_ptr<TDbTransaction> transfer_;
     TAccountInfo* accountInfo_ = nullptr;
@@ -178,6 +191,7 @@ class TdmAmort {
     bool newAccountFilled_ = false;
     TStampSource stampSource_;
     TProgressCallback progress_;
+    std::vector<std::filesystem::path> backups_;
 };
 
 }  // namespace qv
