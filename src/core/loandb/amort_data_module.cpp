@@ -65,7 +65,7 @@ TSqlOp SqlOp(TLoanComparison comparison) {
     return TSqlOp::Equal;
 }
 
-// The first `count` characters of the trimmed text, upper-cased.
+// The first characters of a name, upper-cased, that begin an account number.
 std::string PrefixOf(std::string_view text) {
     return UpperCased(CutToWidth(TrimmedText(text), kPrefixLetters));
 }

@@ -88,7 +88,6 @@ class TdmAmort {
     // for the recalculation that follows every load.
     void BeginTransfer(TbufFlexAmort& buffer, TTransferMode mode);
     bool InTransfer() const;
-    TTransferMode Mode() const { return mode_; }
     // The OK button, with the window's current account and loan (pending edits posted by the
     // window before). Loading: false, with nothing changed, when no loan of that number exists;
     // else the account, the loan header (its final balloon amount only when the loan has one

@@ -32,9 +32,4 @@ void TDbTransaction::Commit() {
     open_ = false;
 }
 
-void TDbTransaction::Rollback() {
-    open_ = false;
-    connection_.RollbackNested();
-}
-
 }  // namespace qv

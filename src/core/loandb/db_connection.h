@@ -66,8 +66,6 @@ class TDbConnection {
     virtual std::int64_t LastInsertRecord() const = 0;
     // The columns of a table in their order; empty for a table the database lacks.
     virtual std::vector<TDbColumnInfo> TableColumns(const std::string& table) = 0;
-    // Transactions open on this connection.
-    virtual int TransactionDepth() const = 0;
 
   protected:
     friend class TDbTransaction;
@@ -86,8 +84,6 @@ class TDbTransaction {
     TDbTransaction& operator=(const TDbTransaction&) = delete;
 
     void Commit();
-    void Rollback();
-    bool Open() const { return open_; }
 
   private:
     TDbConnection& connection_;

@@ -139,8 +139,6 @@ class TSqliteConnection : public TDbConnection {
         return columns;
     }
 
-    int TransactionDepth() const override { return depth_; }
-
   protected:
     void BeginNested() override {
         Execute(dialect_.BeginSavepoint(depth_ + 1));

@@ -551,6 +551,9 @@ TEST_F(LoanDbTest, TheOnlyLinkOfALoanStaysAndAnAccountWithLoansIsNotDeleted) {
               "This is the only link for this loan\rThis link can't be removed.");
     EXPECT_FALSE(Module().DeleteAccount(Module().FindAccount(jane)->RecordNumber));
     EXPECT_TRUE(Module().FindAccount(jane));
+    EXPECT_EQ(std::string(kAccountHasLoansText),
+              "There's at least one loan linked to this account.\rRemove the links first (on "
+              "the 'Loan' page) or\rdelete the loans.\r");
 
     Module().LinkAccountLoan(john, loan);
     EXPECT_EQ(Module().OtherLinkCount(jane, loan), 1);
@@ -570,6 +573,39 @@ TEST_F(LoanDbTest, LinksMatchAccountNumbersWhateverTheirCaseAndLoanNumbersExactl
     EXPECT_EQ(Module().OtherLinkCount("SMIJAN001", "1 "), 0);
     EXPECT_TRUE(Module().LoansOfAccount("SMIJAN").empty());
     EXPECT_EQ(Module().OtherLinkCount("SMIJAN00", loan), 1);
+}
+
+TEST_F(LoanDbTest, TheListsHoldEveryAccountAndLoanInTheOrderTheyWereAdded) {
+    const std::string john = AddAccount("John", "Doe");
+    const std::string jane = AddAccount("Jane", "Smith");
+    const std::string abe = AddAccount("Abe", "Adams");
+    std::vector<std::string> accounts;
+    for (const TAccountRecord& account : Module().ListAccounts()) {
+        accounts.push_back(account.AccountNumber);
+    }
+    EXPECT_EQ(accounts, (std::vector<std::string>{john, jane, abe}));
+
+    TAccountInfo info;
+    TbufFlexAmort b(info);
+    CalculateMonthlyLoan(b, 2500, 9, 6, D(2026, 3, 1));
+    b.Events.FinalBalloonAmount = 300;
+    b.InputsToHeader();
+    Module().BeginTransfer(&info, &b.LoanHeader(), TTransferMode::Save, &b.EditablePeriods());
+    const std::string first = Module().NewLoan(jane);
+    b.LoanHeader().FinalBalloonAmount = 0;
+    b.LoanHeader().Collateral = "Car";
+    const std::string second = Module().NewLoan(john);
+    ASSERT_TRUE(Module().FinishTransfer(john, second));
+    const std::vector<TLoanRecord> loans = Module().ListLoans();
+    ASSERT_EQ(loans.size(), 2u);
+    EXPECT_EQ(loans[0].Header.LoanNumber, first);
+    EXPECT_EQ(loans[0].Header.FinalBalloonAmount, 300);
+    EXPECT_EQ(loans[0].Header.AmountOfLoan, 2500);
+    EXPECT_EQ(loans[1].Header.LoanNumber, second);
+    EXPECT_EQ(loans[1].Header.Collateral, "Car");
+    EXPECT_EQ(loans[1].Header.FinalBalloonAmount, 0);
+    EXPECT_EQ(loans[1].RecordDate, D(2026, 3, 15)) << "stamped by the save";
+    EXPECT_EQ(loans[0].RecordDate, kNoDate) << "a new loan is not stamped";
 }
 
 // ---- searches
