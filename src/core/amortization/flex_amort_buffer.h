@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -84,6 +85,11 @@ enum class TAmortUnknown : std::uint8_t {
     Rate = 3,
     Payment = 4
 };
+
+// Whether a loan read from a file or the database can be taken into a buffer: every code in its
+// list, counts that fit their fields, and `recordCount` period records, at least the starting
+// row and one payment.
+bool LoanHeaderTakeable(const TLoanHeader& header, std::size_t recordCount);
 
 // The process-wide borrower's details that every window shows and every loan saves.
 TAccountInfo& SharedAccountInfo();

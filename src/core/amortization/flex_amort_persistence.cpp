@@ -80,9 +80,9 @@ double ReadMoney(const TStRegIni& regIni, const char* name, double fallback) {
     return CheckedFieldValue(name, FieldKind::Money, 0, regIni.ReadFloat(name, fallback));
 }
 
-// The header of a file this program can take: every code in its list, counts that fit their
-// fields, a schedule of at least its starting row and one payment.
-bool HeaderTakeable(const TLoanHeader& h, std::size_t recordCount) {
+}  // namespace
+
+bool LoanHeaderTakeable(const TLoanHeader& h, std::size_t recordCount) {
     TLoanSettings codes;
     codes.RateBasis = h.RateBasis;
     codes.AccelMethod = h.AccelMethod;
@@ -108,8 +108,6 @@ bool HeaderTakeable(const TLoanHeader& h, std::size_t recordCount) {
                static_cast<std::uint16_t>(std::numeric_limits<std::int16_t>::max()) &&
            h.InterestOnlyPeriods >= 0 && h.BalloonPeriod >= 0 && recordCount >= 2;
 }
-
-}  // namespace
 
 void TbufFlexAmort::LoadLastCalc(TStRegIniEx& regIni) {
     TbufCalculator::LoadLastCalc(regIni);
@@ -285,7 +283,7 @@ void TbufFlexAmort::SaveToFile(const std::filesystem::path& path) {
 // changes.
 void TbufFlexAmort::LoadFromFile(const std::filesystem::path& path) {
     TAmortizationFile file = ReadAmortizationFile(path);
-    if (!HeaderTakeable(file.Header, file.Records.size())) {
+    if (!LoanHeaderTakeable(file.Header, file.Records.size())) {
         RaiseFinanceError(FinanceError::UnsupportedFileVersion);
     }
     *accountInfo_ = std::move(file.AccountInfo);
