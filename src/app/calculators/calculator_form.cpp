@@ -113,8 +113,13 @@ double ReadValue(const QWidget* control, std::string_view caption) {
 }  // namespace
 
 CalculatorForm::CalculatorForm(std::unique_ptr<TbufCalculator> buffer, QWidget* owner)
+    : CalculatorForm(std::move(buffer), owner, Parts{}) {}
+
+CalculatorForm::CalculatorForm(std::unique_ptr<TbufCalculator> buffer, QWidget* owner,
+                               const Parts& parts)
     : CalculatorWindow(Text(buffer->Layout().name), owner, Text(buffer->Layout().captionStem)),
-      buffer_(std::move(buffer)) {
+      buffer_(std::move(buffer)),
+      parts_(parts) {
     const CalculatorLayout& layout = buffer_->Layout();
     setObjectName(Text(layout.windowClass));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -129,17 +134,19 @@ CalculatorForm::CalculatorForm(std::unique_ptr<TbufCalculator> buffer, QWidget* 
     pages_->addTab(BuildCalculatorPage(), QStringLiteral("Calculator"));
     pages_->addTab(BuildOptionsPage(), QStringLiteral("Options"));
     connect(pages_, &QTabWidget::currentChanged, this, &CalculatorForm::PageChanged);
-    auto* layoutBox = new QVBoxLayout(this);
-    layoutBox->setContentsMargins(4, 4, 4, 4);
-    layoutBox->addWidget(pages_);
+    windowBox_ = new QVBoxLayout(this);
+    windowBox_->setContentsMargins(4, 4, 4, 4);
+    windowBox_->addWidget(pages_);
     setFixedSize(layout.clientWidth, layout.clientHeight);
 
     report_.SetOnBeforePrint([] { SelectSavedPrinter(AppObjects().RegIni()); });
     report_.SetOnPrint([this](ReportCanvas& canvas) {
         buffer_->Print(canvas, AppObjects().PrinterFont().Font());
     });
-    auto* print = new QShortcut(QKeySequence::Print, this);
-    connect(print, &QShortcut::activated, this, &CalculatorForm::btnPrintClick);
+    if (parts_.buttons) {
+        auto* print = new QShortcut(QKeySequence::Print, this);
+        connect(print, &QShortcut::activated, this, &CalculatorForm::btnPrintClick);
+    }
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     connect(help, &QShortcut::activated, this,
             [this] { ShowHelpContext(this, HelpContextOfFocus()); });
@@ -198,8 +205,17 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
     grid->setVerticalSpacing(4);
     for (int field = 0; field < buffer_->FieldCount(); ++field) {
         const FieldSpec& spec = buffer_->Field(field);
-        auto* label = new QLabel(Text(spec.caption));
+        auto* label = new QLabel(Text(spec.caption), page);
         label->setObjectName(Text(spec.label));
+        labels_.push_back(label);
+        if (spec.kind == FieldKind::Label) {
+            controls_.push_back(nullptr);
+            asterisks_.push_back(nullptr);
+            if (parts_.placeLabels) {
+                grid->addWidget(label, field, 0, 1, 3);
+            }
+            continue;
+        }
         QWidget* control = MakeControl(spec.kind, spec.mask, spec.items, spec.output);
         control->setObjectName(Text(spec.control));
         control->setProperty(kHelpContextProperty, spec.helpContext);
@@ -210,30 +226,52 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
         if (!spec.asterisk.empty()) {
             asterisk->setText(QStringLiteral("*"));
             asterisk->setObjectName(Text(spec.asterisk));
-            asterisk->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
             asterisk->hide();
         }
         if (!spec.output) {
             // Only the user's changes: filling the controls from the record blocks them.
             if (auto* combo = qobject_cast<QComboBox*>(control)) {
                 connect(combo, &QComboBox::currentIndexChanged, this,
-                        &CalculatorForm::NoteInputEdited);
+                        &CalculatorForm::InputChanged);
             } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-                connect(line, &QLineEdit::textEdited, this, &CalculatorForm::NoteInputEdited);
+                connect(line, &QLineEdit::textEdited, this, &CalculatorForm::InputChanged);
             }
         }
         grid->addWidget(label, field, 0);
         grid->addWidget(control, field, 1);
         grid->addWidget(asterisk, field, 2);
-        labels_.push_back(label);
         controls_.push_back(control);
         asterisks_.push_back(asterisk);
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, 10);
-    box->addLayout(grid);
-    box->addStretch();
+    auto* fieldColumn = new QVBoxLayout;
+    fieldColumn->addLayout(grid);
+    fieldColumn->addStretch();
+    calculatorRow_ = new QHBoxLayout;
+    calculatorRow_->addLayout(fieldColumn);
+    box->addLayout(calculatorRow_, 1);
 
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls_) {
+        if (control != nullptr && (control->focusPolicy() & Qt::TabFocus)) {
+            if (previous != nullptr) {
+                setTabOrder(previous, control);
+            }
+            previous = control;
+        }
+    }
+    if (parts_.buttons) {
+        AddButtons(box);
+        for (QPushButton* button : buttons_) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    }
+    return page;
+}
+
+void CalculatorForm::AddButtons(QBoxLayout* box) {
     auto* buttonGrid = new QGridLayout;
     for (std::size_t i = 0; i < kButtons.size(); ++i) {
         const ButtonSpec& spec = kButtons[i];
@@ -251,28 +289,15 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
     connect(buttons_[4], &QPushButton::clicked, this, &CalculatorForm::btnResetClick);
     connect(buttons_[5], &QPushButton::clicked, this, &CalculatorForm::btnUndoClick);
     connect(buttons_[6], &QPushButton::clicked, this, &QWidget::close);
-
-    QWidget* previous = nullptr;
-    for (QWidget* control : controls_) {
-        if (control->focusPolicy() & Qt::TabFocus) {
-            if (previous != nullptr) {
-                setTabOrder(previous, control);
-            }
-            previous = control;
-        }
-    }
-    for (QPushButton* button : buttons_) {
-        setTabOrder(previous, button);
-        previous = button;
-    }
-    return page;
 }
 
 QWidget* CalculatorForm::BuildOptionsPage() {
     const CalculatorLayout& layout = buffer_->Layout();
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("pgOptions"));
-    auto* box = new QVBoxLayout(page);
+    optionsRow_ = new QHBoxLayout(page);
+    auto* box = new QVBoxLayout;
+    optionsRow_->addLayout(box);
 
     auto radio = [](const char* name, const char* caption, QLayout* into) {
         auto* button = new QRadioButton(QString::fromUtf8(caption));
@@ -302,6 +327,11 @@ QWidget* CalculatorForm::BuildOptionsPage() {
         const DefaultFieldSpec& spec = layout.defaults[field];
         auto* label = new QLabel(Text(spec.caption));
         label->setObjectName(Text(spec.label));
+        if (spec.kind == FieldKind::Label) {
+            grid->addWidget(label, field, 0, 1, 2);
+            defaultControls_.push_back(nullptr);
+            continue;
+        }
         QWidget* control = MakeControl(spec.kind, spec.mask, spec.items, false);
         control->setObjectName(Text(spec.control));
         control->setProperty(kHelpContextProperty, spec.helpContext);
@@ -323,7 +353,7 @@ QWidget* CalculatorForm::BuildOptionsPage() {
 void CalculatorForm::ControlsToCalcRecord() {
     for (int field = 0; field < buffer_->FieldCount(); ++field) {
         const FieldSpec& spec = buffer_->Field(field);
-        if (spec.output) {
+        if (spec.output || spec.kind == FieldKind::Label) {
             continue;
         }
         if (spec.kind == FieldKind::Text) {
@@ -339,14 +369,46 @@ void CalculatorForm::CalcRecordToControls() {
     const auto& fields = buffer_->CalcRecord.fields;
     for (int field = 0; field < buffer_->FieldCount(); ++field) {
         labels_[field]->setText(QString::fromStdString(fields[field].caption));
-        ShowValue(controls_[field], fields[field]);
+        if (controls_[field] != nullptr) {
+            ShowValue(controls_[field], fields[field]);
+        }
     }
     inputsEdited_ = false;
 }
 
-void CalculatorForm::NoteInputEdited() {
+void CalculatorForm::SetCaption(int field, const QString& caption) {
+    buffer_->CalcRecord.fields.at(field).caption = caption.toStdString();
+    labels_.at(field)->setText(caption);
+}
+
+void CalculatorForm::InputChanged() {
     inputsEdited_ = true;
-    emit InputEdited();
+    SetCalculated(false);
+}
+
+void CalculatorForm::SetCalculated(bool calculated) {
+    calculated_ = calculated;
+    MarkUnknown();
+}
+
+int CalculatorForm::SolvedField() const {
+    return buffer_->SolvedField();
+}
+
+void CalculatorForm::MarkUnknown() {
+    const int solved = SolvedField();
+    const QString style = calculated_ ? QStringLiteral("color: green; font-weight: bold;")
+                                      : QStringLiteral("color: red; font-weight: bold;");
+    for (int field = 0; field < buffer_->FieldCount(); ++field) {
+        if (QLabel* asterisk = asterisks_[field]) {
+            asterisk->setStyleSheet(style);
+            asterisk->setVisible(field == solved && !buffer_->Field(field).asterisk.empty());
+        }
+    }
+}
+
+void CalculatorForm::SetHelpContext(QObject* object, int context) {
+    object->setProperty(kHelpContextProperty, context);
 }
 
 bool CalculatorForm::InputsMatchFigures() {
@@ -359,8 +421,10 @@ bool CalculatorForm::InputsMatchFigures() {
 
 void CalculatorForm::ControlsToOptionsRecord() {
     for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        buffer_->SetDefaultInput(
-            field, ReadValue(defaultControls_[field], buffer_->Layout().defaults[field].caption));
+        if (defaultControls_[field] != nullptr) {
+            buffer_->SetDefaultInput(field, ReadValue(defaultControls_[field],
+                                                      buffer_->Layout().defaults[field].caption));
+        }
     }
     OptionStates& states = buffer_->OptionsRecord.states;
     states.lastCalc = rbLastCalc_->isChecked();
@@ -372,7 +436,9 @@ void CalculatorForm::ControlsToOptionsRecord() {
 
 void CalculatorForm::OptionsRecordToControls() {
     for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        ShowValue(defaultControls_[field], buffer_->OptionsRecord.fields[field]);
+        if (defaultControls_[field] != nullptr) {
+            ShowValue(defaultControls_[field], buffer_->OptionsRecord.fields[field]);
+        }
     }
     const OptionStates& states = buffer_->OptionsRecord.states;
     const std::array<std::pair<QRadioButton*, bool>, 5> radios = {
@@ -419,15 +485,16 @@ void CalculatorForm::Start() {
     CalcRecordToControls();
     EnableOptions();
     ApplyButtonHints();
-    auto first = std::find_if(controls_.begin(), controls_.end(),
-                              [](QWidget* c) { return c->focusPolicy() & Qt::TabFocus; });
+    auto first = std::find_if(controls_.begin(), controls_.end(), [](QWidget* c) {
+        return c != nullptr && (c->focusPolicy() & Qt::TabFocus);
+    });
     if (first != controls_.end()) {
         (*first)->setFocus();
     }
 }
 
 void CalculatorForm::ApplyButtonHints() {
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i]->setToolTip(Flags().buttonHints ? QString::fromLatin1(kButtons[i].hint)
                                                     : QString());
     }
@@ -448,10 +515,14 @@ void CalculatorForm::keyPressEvent(QKeyEvent* event) {
         event->modifiers() == Qt::NoModifier) {
         if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
             button->click();
-        } else if (pages_->currentIndex() == 0) {
-            btnCalc_->click();
+            return;
         }
-        return;
+        if (btnCalc_ != nullptr) {
+            if (pages_->currentIndex() == 0) {
+                btnCalc_->click();
+            }
+            return;
+        }
     }
     CalculatorWindow::keyPressEvent(event);
 }
@@ -470,22 +541,21 @@ void CalculatorForm::PageChanged(int index) {
     });
 }
 
-void CalculatorForm::ShowAsterisk() {
-    for (int field = 0; field < buffer_->FieldCount(); ++field) {
-        asterisks_[field]->setVisible(field == buffer_->SolvedField() &&
-                                      !buffer_->Field(field).asterisk.empty());
-    }
+bool CalculatorForm::Calculate(const std::function<void()>& compute) {
+    bool done = false;
+    RunGuarded(this, [this, &compute, &done] {
+        ControlsToCalcRecord();
+        compute();
+        CalcRecordToControls();
+        buffer_->MarkLastCalculated();
+        SetCalculated(true);
+        done = true;
+    });
+    return done;
 }
 
 void CalculatorForm::btnCalcClick() {
-    RunGuarded(this, [this] {
-        ControlsToCalcRecord();
-        buffer_->Calc();
-        CalcRecordToControls();
-        buffer_->MarkLastCalculated();
-        calculated_ = true;
-        ShowAsterisk();
-    });
+    Calculate([this] { buffer_->Calc(); });
 }
 
 void CalculatorForm::btnUndoClick() {

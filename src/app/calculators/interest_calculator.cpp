@@ -103,7 +103,7 @@ void TcalcInterest::StepDate(int field, int days) {
     const TDayNumber stepped = AddDMY(static_cast<TDayNumber>(*date), days, 0, 0);
     if (stepped != kNoDate) {
         entry->SetValue(stepped);
-        NoteInputEdited();
+        InputChanged();
         DateLeft(field);
     }
 }

@@ -28,6 +28,7 @@
 #include "app/shell/support_mail.h"
 #include "app/shell/tip_dialog.h"
 #include "app/shell/url_opener.h"
+#include "app/shell/wait_cursor.h"
 #include "app/shell/window_position.h"
 #include "core/settings/program_settings.h"
 
@@ -92,15 +93,6 @@ constexpr ButtonLaunch kButtonLaunches[] = {
      "Compare two loans side-by-side."},
     {CalculatorKind::Refinance, LaunchGroup::Advisors, "btnRefinance", "      Refinance",
      "Does it pay to refinance a loan?"},
-};
-
-// The hourglass for as long as it lives, put back however the scope is left.
-class WaitCursor {
-  public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
 QGroupBox* MakeGroupBox(const QString& caption, const char* name, QWidget* parent) {
