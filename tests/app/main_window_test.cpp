@@ -546,11 +546,13 @@ class MainWindowTest : public QObject {
         QCOMPARE(FindHelpTopic(kHelpOnHelpContext)->title, QStringLiteral("Using help"));
         QCOMPARE(FindHelpTopic(kPrinterSetupHelpContext)->title, QStringLiteral("Printer setup"));
         QCOMPARE(FindHelpTopic(kMainWindowHelpContext)->title, QStringLiteral("The main window"));
-        QCOMPARE(FindHelpTopic(1), nullptr);
+        // No window of the program asks for this context.
+        constexpr int kContextWithoutTopic = 9999;
+        QCOMPARE(FindHelpTopic(kContextWithoutTopic), nullptr);
 
         // A window without a topic of its own lands on the contents.
         auto window = ShownMainWindow();
-        ShowHelpContext(window.get(), 1);
+        ShowHelpContext(window.get(), kContextWithoutTopic);
         auto* browser = FindTopLevel(QStringLiteral("HelpWindow"))
                             ->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
         QVERIFY(browser->toPlainText().contains(QStringLiteral("no help topic")));

@@ -1,5 +1,6 @@
 #include "app/calculators/calculator_registration.h"
 
+#include "app/amortization/amort_calculator.h"
 #include "app/calculators/accelerated_payment_calculator.h"
 #include "app/calculators/affordable_house_calculator.h"
 #include "app/calculators/balloon_payment_calculator.h"
@@ -23,6 +24,8 @@ void RegisterCalculatorWindows() {
                               [](QWidget* owner) { return new TcalcRemBal(owner); });
     RegisterCalculatorFactory(CalculatorKind::Interest,
                               [](QWidget* owner) { return new TcalcInterest(owner); });
+    RegisterCalculatorFactory(CalculatorKind::Amort,
+                              [](QWidget* owner) { return new TcalcAmort(owner); });
 }
 
 }  // namespace qv
