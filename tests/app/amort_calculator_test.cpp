@@ -536,6 +536,56 @@ class AmortCalculatorTest : public QObject {
         QVERIFY(!second->ResultsShown());
     }
 
+    void aThirdWindowIsRefused() {
+        QVERIFY(Open() != nullptr);
+        QVERIFY(Open() != nullptr);
+        MessageRecorder messages;
+        QCOMPARE(Open(), nullptr);
+        QCOMPARE(messages.messages.size(), std::size_t{1});
+        QCOMPARE(messages.messages[0].text,
+                 QStringLiteral("Maximum number of this calculator displayed."));
+    }
+
+    // The inputs come back at the next opening, the dates from today.
+    void closingKeepsTheLastCalculation() {
+        const ScopedToday today({.year = 2025, .month = 3, .day = 15});
+        TcalcAmort* window = Open();
+        EnterShortLoan(window);
+        Choose(window, "cbxCmpPYR", 9);
+        Button(window, "btnCalc")->click();
+        const QString payment = FieldText(window, "oedPmt");
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        TcalcAmort* again = Open();
+        QCOMPARE(again->windowTitle(), QStringLiteral("Amortization Schedule 1"));
+        QCOMPARE(*Entry(again, "oedPV")->Value(), 10000.0);
+        QCOMPARE(*Entry(again, "oedNumPmts")->Value(), 23.0);
+        QCOMPARE(FieldText(again, "oedPmt"), payment);
+        QCOMPARE(again->findChild<QComboBox*>("cbxCmpPYR")->currentText(),
+                 QStringLiteral("Semiannually"));
+        QCOMPARE(FieldText(again, "oedOrgDate"), QStringLiteral("03/15/2025"));
+        QCOMPARE(FieldText(again, "oedFirstPmtDate"), QStringLiteral("05/01/2025"));
+        QVERIFY(!again->ResultsShown());
+    }
+
+    // The balloon gives the number of periods; the field takes none while one is set.
+    void aBalloonTakesThePeriodsField() {
+        TcalcAmort* window = Open();
+        QVERIFY(Entry(window, "oedNumPmts")->isEnabled());
+        window->Amort().Events.BalloonPeriod = 60;
+        window->btnUndoClick();
+        QVERIFY(!Entry(window, "oedNumPmts")->isEnabled());
+        QVERIFY(!window->findChild<QLabel*>("lNumPmts")->isEnabled());
+        window->Amort().Events.BalloonPeriod = 0;
+        window->Amort().Events.FinalBalloonAmount = 0.01;
+        window->btnUndoClick();
+        QVERIFY(!Entry(window, "oedNumPmts")->isEnabled());
+        window->Amort().Events.FinalBalloonAmount = 0.009;
+        window->btnUndoClick();
+        QVERIFY(Entry(window, "oedNumPmts")->isEnabled());
+    }
+
     void quickSaveAndLoadAsksBeforeItChanges() {
         TcalcAmort* window = Open();
         QAction* quickSave = Item(window, "mnuQuickSave");

@@ -34,11 +34,11 @@
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
 #include "app/shell/wait_cursor.h"
+#include "app/widgets/entry_field.h"
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/amortization/schedule_csv.h"
 #include "core/amortization/schedule_report.h"
 #include "core/base/atomic_file.h"
-#include "core/calculators/masks.h"
 #include "core/finance/day_number.h"
 #include "core/settings/program_settings.h"
 #include "core/text/text_format.h"
@@ -79,15 +79,8 @@ QString Money16(double value) {
     return QString::fromStdString(FormatText("%16.2m", {value})).trimmed();
 }
 
-// The grid's pictures: the designed ones, or the user's country's.
-std::string GridMoneyPicture() {
-    return "###,###,###.##";
-}
-
-std::string GridDatePicture() {
-    const TMasks& masks = AppObjects().Masks();
-    return masks.CountryCode() == 1 ? std::string("mm/dd/yyyy") : masks.DatePicture(false);
-}
+// The grid's money picture; its dates are shown as the date fields show them.
+constexpr char kGridMoneyPicture[] = "###,###,###.##";
 
 QToolButton* MakeSpeedButton(const char* name, const QString& caption, QLayout* into) {
     auto* button = new QToolButton;
@@ -186,7 +179,9 @@ QWidget* TcalcAmort::BuildSchedulePanel() {
     years_ = new YearTabBar;
     box->addWidget(years_);
 
-    model_ = new ScheduleGridModel(Amort(), GridMoneyPicture(), GridDatePicture(), this);
+    model_ = new ScheduleGridModel(
+        Amort(), kGridMoneyPicture,
+        static_cast<const EntryField*>(Control(B::kOrgDate))->Mask().Picture(), this);
     grid_ = new QTableView;
     grid_->setObjectName(QStringLiteral("grdTrans"));
     grid_->setModel(model_);
@@ -246,14 +241,21 @@ void TcalcAmort::BuildStatusBar() {
     auto* bar = new QStatusBar;
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(true);
-    const std::array<int, 3> widths = {245, 150, 70};
+    // The designed widths, widened where this font needs more for the longest text.
+    const std::array<std::pair<int, QString>, 3> panels = {{
+        {245, kFieldStatus},
+        {150, QStringLiteral("Prepaid Principal method.")},
+        {70, QStringLiteral("Last: 32767")},
+    }};
     for (std::size_t panel = 0; panel < status_.size(); ++panel) {
         auto* label = new QLabel;
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        if (panel < widths.size()) {
-            label->setFixedWidth(widths[panel]);
+        if (panel < panels.size()) {
+            const auto& [designed, longest] = panels[panel];
+            label->setFixedWidth(
+                std::max(designed, label->fontMetrics().horizontalAdvance(longest) + 12));
             bar->addWidget(label);
         } else {
             bar->addWidget(label, 1);
@@ -268,8 +270,8 @@ void TcalcAmort::BuildNoteMemo() {
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::NoFocus);
-    memo->setFixedWidth(150);
-    OptionsRow()->addWidget(memo, 0, Qt::AlignTop);
+    memo->setFixedWidth(170);
+    OptionsRow()->addWidget(memo);
 }
 
 void TcalcAmort::ConnectCommands() {

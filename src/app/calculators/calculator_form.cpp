@@ -226,6 +226,10 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
         if (!spec.asterisk.empty()) {
             asterisk->setText(QStringLiteral("*"));
             asterisk->setObjectName(Text(spec.asterisk));
+            // Its place stays when it is hidden, so that nothing beside the fields moves.
+            QSizePolicy policy = asterisk->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            asterisk->setSizePolicy(policy);
             asterisk->hide();
         }
         if (!spec.output) {
