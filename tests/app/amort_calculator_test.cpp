@@ -519,6 +519,34 @@ class AmortCalculatorTest : public QObject {
         QVERIFY(!window->Calculated());
     }
 
+    // A file that cannot be read is reported; the window is left without a schedule and with
+    // the inputs it had.
+    void aDamagedFileLeavesNoSchedule() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("damaged.amo"));
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(600, '\x7f'));
+        damaged.close();
+
+        MessageRecorder messages(QMessageBox::No);
+        TcalcAmort* window = Open();
+        EnterShortLoan(window);
+        Button(window, "btnCalc")->click();
+        const QString amount = FieldText(window, "oedPV");
+        {
+            DialogAnswers answer(file);
+            window->mnuLoadClick();
+            QCOMPARE(answer.files, 1);
+        }
+        QCOMPARE(messages.messages.size(), std::size_t{2});
+        QCOMPARE(messages.messages[1].icon, QMessageBox::Critical);
+        QVERIFY(!window->Amort().HasSchedule());
+        QVERIFY(!window->ResultsShown());
+        QCOMPARE(FieldText(window, "oedPV"), amount);
+        QVERIFY(Button(window, "btnCalc")->isEnabled());
+    }
+
     void secondWindowStartsWithTheFirstWindowsInputs() {
         TcalcAmort* first = Open();
         EnterShortLoan(first);

@@ -362,9 +362,6 @@ void TcalcAmort::showEvent(QShowEvent* event) {
     }
 }
 
-// ---------------------------------------------------------------------------------------
-// Moving values
-
 void TcalcAmort::ShowInputs() {
     CalcRecordToControls();
     ShowPreferences();
@@ -409,9 +406,6 @@ int TcalcAmort::SolvedField() const {
     }
     return -1;
 }
-
-// ---------------------------------------------------------------------------------------
-// Results
 
 void TcalcAmort::InputChanged() {
     CalculatorForm::InputChanged();
@@ -470,9 +464,6 @@ bool TcalcAmort::eventFilter(QObject* watched, QEvent* event) {
     }
     return CalculatorForm::eventFilter(watched, event);
 }
-
-// ---------------------------------------------------------------------------------------
-// Year tabs
 
 void TcalcAmort::BuildYearTabs() {
     const auto& periods = Amort().Periods();
@@ -567,9 +558,6 @@ void TcalcAmort::mnuYearEndingClick(int month) {
         YearsChange(index);
     }
 }
-
-// ---------------------------------------------------------------------------------------
-// Commands
 
 void TcalcAmort::btnCalcClick() {
     if (resultsShown_) {
@@ -793,9 +781,6 @@ QString TcalcAmort::AdjustRefusal(int item) const {
     }
     return {};
 }
-
-// ---------------------------------------------------------------------------------------
-// Enabling
 
 void TcalcAmort::ApplyEnabling() {
     const bool shown = resultsShown_;
