@@ -297,6 +297,7 @@ class AmortCalculatorTest : public QObject {
         CheckAsterisk(window, "lAsteriskPmt", false);
         QVERIFY(Button(window, "btnCalc")->isEnabled());
         QVERIFY(!Item(window, "mnuSave")->isEnabled());
+        QVERIFY(!Item(window, "mnuAprDetail")->isEnabled());
 
         EnterShortLoan(window);
         Button(window, "btnCalc")->click();
@@ -612,6 +613,53 @@ class AmortCalculatorTest : public QObject {
         window->Amort().Events.FinalBalloonAmount = 0.009;
         window->btnUndoClick();
         QVERIFY(Entry(window, "oedNumPmts")->isEnabled());
+    }
+
+    // OK without a change keeps the schedule; a changed setting is a new loan to calculate.
+    void loanSettingsDropTheScheduleOnlyWhenChanged() {
+        TcalcAmort* window = Open();
+        EnterShortLoan(window);
+        Button(window, "btnCalc")->click();
+        {
+            TopLevelWatcher ok(QStringLiteral("frmAmortSettings"), [](QWidget* dialog) {
+                dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+            });
+            Item(window, "mnuLoanSettings")->trigger();
+            QCOMPARE(ok.seen, 1);
+        }
+        QVERIFY(window->ResultsShown());
+        QVERIFY(window->Calculated());
+        CheckAsterisk(window, "lAsteriskPmt", true);
+
+        {
+            TopLevelWatcher change(QStringLiteral("frmAmortSettings"), [](QWidget* dialog) {
+                dialog->findChild<QComboBox*>(QStringLiteral("cbxRateBasis"))->setCurrentIndex(3);
+                dialog->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+            });
+            Item(window, "mnuLoanSettings")->trigger();
+            QCOMPARE(change.seen, 1);
+        }
+        QCOMPARE(window->Amort().Settings.RateBasis, 3);
+        QVERIFY(!window->ResultsShown());
+        QVERIFY(!window->Amort().HasSchedule());
+        CheckAsterisk(window, "lAsteriskPmt", false);
+        Type(window, "oedPmt", QStringLiteral("0"));
+        Button(window, "btnCalc")->click();
+        QCOMPARE(Status(window, 0), QStringLiteral("Actual/360"));
+    }
+
+    // A loan without charges whose first payment falls a month after the loan is made: its
+    // APR is its note rate.
+    void aprDetailShowsTheLoansApr() {
+        TcalcAmort* window = Open();
+        EnterLoan(window, "10000", "23", "6", "10/01/2024", "11/01/2024");
+        Button(window, "btnCalc")->click();
+        TopLevelWatcher close(QStringLiteral("frmAprDetail"),
+                              [](QWidget* detail) { static_cast<QDialog*>(detail)->accept(); });
+        Item(window, "mnuAprDetail")->trigger();
+        QCOMPARE(close.seen, 1);
+        QVERIFY2(std::abs(static_cast<double>(window->Amort().Apr()) - 6.0) < 0.005,
+                 qPrintable(QString::number(static_cast<double>(window->Amort().Apr()))));
     }
 
     void quickSaveAndLoadAsksBeforeItChanges() {

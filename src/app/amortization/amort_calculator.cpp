@@ -24,8 +24,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "app/amortization/amort_details_dialog.h"
+#include "app/amortization/amort_settings_dialog.h"
+#include "app/amortization/apr_detail_window.h"
 #include "app/amortization/schedule_grid_model.h"
 #include "app/amortization/year_tab_bar.h"
 #include "app/help/help_window.h"
@@ -300,6 +303,8 @@ void TcalcAmort::ConnectCommands() {
     connect(menus_.undo, &QAction::triggered, this, &TcalcAmort::btnUndoClick);
     connect(menus_.calc, &QAction::triggered, this, &TcalcAmort::btnCalcClick);
     connect(menus_.reCalc, &QAction::triggered, this, &TcalcAmort::btnReCalcClick);
+    connect(menus_.aprDetail, &QAction::triggered, this, &TcalcAmort::mnuAprDetailClick);
+    connect(menus_.loanSettings, &QAction::triggered, this, &TcalcAmort::mnuLoanSettingsClick);
     connect(menus_.forcePayment, &QAction::toggled, this,
             [this](bool checked) { Amort().Preferences.ForcePaymentCalc = checked; });
     connect(menus_.optimizePayments, &QAction::toggled, this,
@@ -765,6 +770,27 @@ void TcalcAmort::mnuQuickSaveClick(bool checked) {
     ApplyEnabling();
 }
 
+// New settings make a new loan: the schedule on show no longer belongs to it.
+void TcalcAmort::mnuLoanSettingsClick() {
+    const std::optional<TLoanSettings> changed = EditLoanSettings(this, Amort().Settings);
+    if (!changed) {
+        return;
+    }
+    Amort().Settings = *changed;
+    DropSchedule();
+    SetCalculated(false);
+}
+
+void TcalcAmort::mnuAprDetailClick() {
+    if (!Amort().HasSchedule()) {
+        return;
+    }
+    RunGuarded(this, [this] {
+        Amort().ComputeAPR();
+        ShowAprDetail(this, Amort().AprDetail());
+    });
+}
+
 QString TcalcAmort::AdjustRefusal(int item) const {
     if (!Amort().HasSchedule()) {
         return QStringLiteral("Loan is not calculated.");
@@ -820,9 +846,9 @@ void TcalcAmort::ApplyEnabling() {
     enable(menus_.undo, true);
     enable(menus_.calc, !shown);
     enable(menus_.reCalc, reCalc);
-    enable(menus_.aprDetail, false);
+    enable(menus_.aprDetail, reCalc);
     enable(menus_.schedule, reCalc);
-    enable(menus_.loanSettings, false);
+    enable(menus_.loanSettings, true);
     for (QAction* item :
          {menus_.forcePayment, menus_.optimizePayments, menus_.quickSave, menus_.recalcPayment}) {
         enable(item, true);

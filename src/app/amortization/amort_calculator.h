@@ -52,6 +52,8 @@ class TcalcAmort : public CalculatorForm {
     void mnuExportCsvClick();
     void mnuYearEndingClick(int month);
     void mnuQuickSaveClick(bool checked);
+    void mnuLoanSettingsClick();
+    void mnuAprDetailClick();
     // Shows the whole schedule.
     void SelectAllRecords();
 
