@@ -125,7 +125,6 @@ int TbufBalloonPmt::Compute(TransferRecord& record) {
     record.fields[kPmt].value = Equation.Payment().ToDouble();
     record.fields[kFV].value = Equation.Balloon().ToDouble();
     record.fields[kInterest].value = Equation.TotalInterest().ToDouble();
-    ++calculations_;
     return FieldOfUnknown(unknown);
 }
 

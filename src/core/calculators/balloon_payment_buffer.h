@@ -39,15 +39,11 @@ class TbufBalloonPmt : public TbufCalculator {
 
     TbufBalloonPmt();
 
-    // How many calculations have succeeded; the window tells a solved Calc from a refused one.
-    int Calculations() const { return calculations_; }
-
   protected:
     int Compute(TransferRecord& record) override;
 
   private:
     TequBalloonPmt Equation;
-    int calculations_ = 0;
 };
 
 }  // namespace qv

@@ -58,7 +58,6 @@ TEST(BalloonPaymentBuffer, SolvesTheBalloonAsTheBalanceBeforeItPlusItsPeriodsInt
     const double g = std::pow(1 + i, 59);
     EXPECT_NEAR(buffer.CalcRecord.Value(B::kFV), (100000 * g - kPayment * (g - 1) / i) * (1 + i),
                 0.10);
-    EXPECT_EQ(buffer.Calculations(), 1);
 }
 
 struct SolveBackCase {
@@ -118,7 +117,6 @@ TEST_P(BalloonRefusal, ShowsTheScheduleMessageAndKeepsTheEnteredValues) {
     }
     EXPECT_EQ(buffer.CalcRecord, entered);
     EXPECT_EQ(buffer.SolvedField(), B::kFV);
-    EXPECT_EQ(buffer.Calculations(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
