@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/advisors/loan_compare_engine.h"
+#include "core/calculators/calculator_buffer.h"
+
+namespace qv {
+
+// The loan cost comparison advisor's buffer: two loans side by side and the year of the sale,
+// the last calculation and the options under "Loan Comparison Advisor", the comparison by
+// TadvLoanCompare, its narrative, the copy text, the printout and the ".lcm" file.
+//
+// The two loans' fields of a row are neighbours, loan 1's first; loan 1's carries the row's
+// caption, loan 2's repeats it and is stored in the settings under its own name.
+class TbufLoanCompare : public TbufCalculator {
+  public:
+    enum LoanCompareField {
+        kHeading1,
+        kHeading2,
+        kPageText1,
+        kPageText2,
+        kPageText3,
+        kPageIndicator,
+        kPV1,
+        kPV2,
+        kNumPmts1,
+        kNumPmts2,
+        kRate1,
+        kRate2,
+        kPYR1,
+        kPYR2,
+        kCmpPYR1,
+        kCmpPYR2,
+        kPoints1,
+        kPoints2,
+        kPointsHow1,
+        kPointsHow2,
+        kSoldAfter,
+        kLoanCompareFieldCount,
+    };
+    enum LoanCompareDefaultField {
+        kDefaultRate,
+        kDefaultPoints,
+        kDefaultPointsHow,
+        kDefaultPYR,
+        kDefaultCmpPYR,
+    };
+
+    static const CalculatorLayout& LoanCompareLayout();
+
+    static constexpr const char* kFileSignature = "pnt";
+    static constexpr std::size_t kFileSize = 5229;
+    static constexpr std::size_t kRecordSize = 5210;
+
+    TbufLoanCompare();
+
+    const TadvLoanCompare& Engine() const { return engine_; }
+    const std::vector<std::string>& Narrative() const { return narrative_; }
+
+    std::string CopyText() const override;
+    void Print(ReportCanvas& canvas, const FontSpec& font) const override;
+
+    // Both loans take each local default.
+    void ApplyLocalDefaults() override;
+    // Both loans take the global rate, points, payment period and compounding; the ways of
+    // paying the points stay.
+    void ApplyGlobalDefaults(const TStRegIniEx& regIni) override;
+
+    // A file-system failure raises std::filesystem::filesystem_error.
+    void SaveToFile(const std::filesystem::path& path) const;
+    // Takes the captions, texts and values of a ".lcm" file; the narrative stays. A file of
+    // another kind or version, or one with anything out of range, raises AdvisorError 124 and
+    // changes nothing.
+    void LoadFromFile(const std::filesystem::path& path);
+
+  protected:
+    int Compute(TransferRecord& record) override;
+
+  private:
+    TadvLoanCompare engine_;
+    std::vector<std::string> narrative_;
+};
+
+}  // namespace qv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/advisors/refinance_equation.h"
+#include "core/calculators/calculator_buffer.h"
+
+namespace qv {
+
+// The refinance advisor's buffer: its inputs over three pages (each page's texts kept with the
+// captions, as the ".ref" file holds them), the last calculation and the options under
+// "Refinance Advisor", the analysis by TequRefinance, its narrative, the copy text, the
+// printout and the ".ref" file.
+class TbufRefinance : public TbufCalculator {
+  public:
+    // Fields of CalcRecord: each page's texts, then its inputs.
+    enum RefinanceField {
+        kGeneralText1,
+        kGeneralText2,
+        kGeneralText3,
+        kGeneralText4,
+        kAsset,
+        kDeductible,
+        kPointsAre,
+        kSoldAfter,
+        kTaxBracket,
+        kDiscountRate,
+        kInvestDifference,
+        kCurrentText1,
+        kCurrentText2,
+        kCurrentLender,
+        kCurrentBalance,
+        kPeriodsRemaining,
+        kCurrentRate,
+        kCurrentPYR,
+        kPossibleText1,
+        kPossibleText2,
+        kPossibleLender,
+        kNewPV,
+        kNumPmts,
+        kPossibleRate,
+        kPossiblePYR,
+        kPoints,
+        kMisc,
+        kPenalty,
+        kRefinanceFieldCount,
+    };
+    // Fields of OptionsRecord.
+    enum RefinanceDefaultField {
+        kDefaultCurrentPYR,
+        kDefaultRate,
+        kDefaultPoints,
+        kDefaultDeductible,
+        kDefaultPointsAre,
+        kDefaultDiscountRate,
+        kDefaultInvestDifference,
+    };
+
+    static const CalculatorLayout& RefinanceLayout();
+
+    // The ".ref" file: its signature, its size and the size of the record after the header.
+    static constexpr const char* kFileSignature = "ref";
+    static constexpr std::size_t kFileSize = 8662;
+    static constexpr std::size_t kRecordSize = 8643;
+
+    TbufRefinance();
+
+    const TequRefinance& Engine() const { return engine_; }
+    // The narrative of the last analysis; empty before the first.
+    const std::vector<std::string>& Narrative() const { return narrative_; }
+
+    // The inputs page by page, then the narrative.
+    std::string CopyText() const override;
+    void Print(ReportCanvas& canvas, const FontSpec& font) const override;
+
+    // The whole record, page texts and captions included. A file-system failure raises
+    // std::filesystem::filesystem_error.
+    void SaveToFile(const std::filesystem::path& path) const;
+    // Takes the page texts, captions and values of a ".ref" file; the narrative stays. A file
+    // of another kind or version, or one with anything out of range, raises AdvisorError 124
+    // and changes nothing.
+    void LoadFromFile(const std::filesystem::path& path);
+
+  protected:
+    int Compute(TransferRecord& record) override;
+
+  private:
+    TequRefinance engine_;
+    std::vector<std::string> narrative_;
+};
+
+}  // namespace qv
