@@ -212,7 +212,7 @@ const CalculatorLayout& TbufLoanCompare::LoanCompareLayout() {
     return kLoanCompareLayout;
 }
 
-TbufLoanCompare::TbufLoanCompare() : TbufCalculator(kLoanCompareLayout) {}
+TbufLoanCompare::TbufLoanCompare() : TbufAdvisor(kLoanCompareLayout) {}
 
 int TbufLoanCompare::Compute(TransferRecord& record) {
     engine_.Analyze(
@@ -225,14 +225,14 @@ int TbufLoanCompare::Compute(TransferRecord& record) {
 
 // Loan 2's field of a pair follows loan 1's.
 void TbufLoanCompare::ApplyLocalDefaults() {
-    TbufCalculator::ApplyLocalDefaults();
+    TbufAdvisor::ApplyLocalDefaults();
     for (const DefaultFieldSpec& spec : kLoanCompareDefaults) {
         SetInput(spec.target + 1, CalcRecord.Value(spec.target));
     }
 }
 
 void TbufLoanCompare::ApplyGlobalDefaults(const TStRegIniEx& regIni) {
-    TbufCalculator::ApplyGlobalDefaults(regIni);
+    TbufAdvisor::ApplyGlobalDefaults(regIni);
     for (const DefaultFieldSpec& spec : kLoanCompareDefaults) {
         if (spec.global != nullptr) {
             SetInput(spec.target + 1, CalcRecord.Value(spec.target));

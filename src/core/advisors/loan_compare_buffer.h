@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/advisors/advisor_buffer.h"
 #include "core/advisors/loan_compare_engine.h"
-#include "core/calculators/calculator_buffer.h"
 
 namespace qv {
 
@@ -15,7 +15,7 @@ namespace qv {
 //
 // The two loans' fields of a row are neighbours, loan 1's first; loan 1's carries the row's
 // caption, loan 2's repeats it and is stored in the settings under its own name.
-class TbufLoanCompare : public TbufCalculator {
+class TbufLoanCompare : public TbufAdvisor {
   public:
     enum LoanCompareField {
         kHeading1,
@@ -52,13 +52,11 @@ class TbufLoanCompare : public TbufCalculator {
     static const CalculatorLayout& LoanCompareLayout();
 
     static constexpr const char* kFileSignature = "pnt";
-    static constexpr std::size_t kFileSize = 5229;
     static constexpr std::size_t kRecordSize = 5210;
 
     TbufLoanCompare();
 
     const TadvLoanCompare& Engine() const { return engine_; }
-    const std::vector<std::string>& Narrative() const { return narrative_; }
 
     std::string CopyText() const override;
     void Print(ReportCanvas& canvas, const FontSpec& font) const override;
@@ -69,19 +67,14 @@ class TbufLoanCompare : public TbufCalculator {
     // paying the points stay.
     void ApplyGlobalDefaults(const TStRegIniEx& regIni) override;
 
-    // A file-system failure raises std::filesystem::filesystem_error.
-    void SaveToFile(const std::filesystem::path& path) const;
-    // Takes the captions, texts and values of a ".lcm" file; the narrative stays. A file of
-    // another kind or version, or one with anything out of range, raises AdvisorError 124 and
-    // changes nothing.
-    void LoadFromFile(const std::filesystem::path& path);
+    void SaveToFile(const std::filesystem::path& path) const override;
+    void LoadFromFile(const std::filesystem::path& path) override;
 
   protected:
     int Compute(TransferRecord& record) override;
 
   private:
     TadvLoanCompare engine_;
-    std::vector<std::string> narrative_;
 };
 
 }  // namespace qv

@@ -262,7 +262,7 @@ const CalculatorLayout& TbufRefinance::RefinanceLayout() {
     return kRefinanceLayout;
 }
 
-TbufRefinance::TbufRefinance() : TbufCalculator(kRefinanceLayout) {}
+TbufRefinance::TbufRefinance() : TbufAdvisor(kRefinanceLayout) {}
 
 int TbufRefinance::Compute(TransferRecord& record) {
     engine_.Analyze(InputsOf(record), DayNumberOf(Today()));

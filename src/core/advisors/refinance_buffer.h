@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/advisors/advisor_buffer.h"
 #include "core/advisors/refinance_equation.h"
-#include "core/calculators/calculator_buffer.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ namespace qv {
 // captions, as the ".ref" file holds them), the last calculation and the options under
 // "Refinance Advisor", the analysis by TequRefinance, its narrative, the copy text, the
 // printout and the ".ref" file.
-class TbufRefinance : public TbufCalculator {
+class TbufRefinance : public TbufAdvisor {
   public:
     // Fields of CalcRecord: each page's texts, then its inputs.
     enum RefinanceField {
@@ -60,35 +60,26 @@ class TbufRefinance : public TbufCalculator {
 
     static const CalculatorLayout& RefinanceLayout();
 
-    // The ".ref" file: its signature, its size and the size of the record after the header.
+    // The ".ref" file: its signature and the size of the record after the header.
     static constexpr const char* kFileSignature = "ref";
-    static constexpr std::size_t kFileSize = 8662;
     static constexpr std::size_t kRecordSize = 8643;
 
     TbufRefinance();
 
     const TequRefinance& Engine() const { return engine_; }
-    // The narrative of the last analysis; empty before the first.
-    const std::vector<std::string>& Narrative() const { return narrative_; }
 
     // The inputs page by page, then the narrative.
     std::string CopyText() const override;
     void Print(ReportCanvas& canvas, const FontSpec& font) const override;
 
-    // The whole record, page texts and captions included. A file-system failure raises
-    // std::filesystem::filesystem_error.
-    void SaveToFile(const std::filesystem::path& path) const;
-    // Takes the page texts, captions and values of a ".ref" file; the narrative stays. A file
-    // of another kind or version, or one with anything out of range, raises AdvisorError 124
-    // and changes nothing.
-    void LoadFromFile(const std::filesystem::path& path);
+    void SaveToFile(const std::filesystem::path& path) const override;
+    void LoadFromFile(const std::filesystem::path& path) override;
 
   protected:
     int Compute(TransferRecord& record) override;
 
   private:
     TequRefinance engine_;
-    std::vector<std::string> narrative_;
 };
 
 }  // namespace qv
