@@ -19,18 +19,18 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
-#include <cmath>
 #include <filesystem>
 
+#include "app/calculators/field_values.h"
 #include "app/help/help_window.h"
 #include "app/printing/shared_printer.h"
 #include "app/settings/file_dialogs.h"
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
+#include "app/shell/wait_cursor.h"
 #include "app/widgets/entry_field.h"
 #include "core/advisors/advisor_report.h"
 #include "core/advisors/refinance_equation.h"
-#include "core/calculators/field_range_error.h"
 #include "core/calculators/last_calculated.h"
 #include "core/calculators/masks.h"
 #include "core/settings/printer_font.h"
@@ -71,39 +71,6 @@ std::string FieldMask(FieldKind kind, std::string_view designed) {
             return masks.CountFieldMask();
     }
 }
-
-void ShowValue(QWidget* control, const FieldData& data) {
-    const QSignalBlocker blocker(control);
-    if (auto* entry = qobject_cast<EntryField*>(control)) {
-        entry->SetValue(data.value);
-    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        combo->setCurrentIndex(static_cast<int>(data.value));
-    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-        line->setText(QString::fromStdString(data.text));
-    }
-}
-
-double ReadValue(const QWidget* control, std::string_view caption) {
-    if (const auto* entry = qobject_cast<const EntryField*>(control)) {
-        const auto value = entry->Value();
-        if (!value) {
-            RaiseUnreadable(caption, entry->text().toStdString());
-        }
-        const EntryMask& mask = entry->Mask();
-        if (std::fabs(*value) > mask.Largest()) {
-            RaiseBeyondPicture(caption, *value, mask.Largest(), mask.Decimals());
-        }
-        return *value;
-    }
-    return qobject_cast<const QComboBox*>(control)->currentIndex();
-}
-
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void RememberDataFolder(const std::string& file) {
     AppObjects().RegIni().SetDataPath(std::filesystem::path(file).parent_path().string());
