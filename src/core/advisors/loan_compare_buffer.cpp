@@ -187,8 +187,6 @@ const CalculatorLayout kLoanCompareLayout = {
     .name = "Loan Comparison Advisor",
     .windowClass = "TadvLoanComp",
     .helpContext = kLoanCompareHelp,
-    .clientWidth = 560,
-    .clientHeight = 430,
     .fields = kLoanCompareFields,
     .defaults = kLoanCompareDefaults,
 };

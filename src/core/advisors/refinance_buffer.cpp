@@ -225,8 +225,6 @@ const CalculatorLayout kRefinanceLayout = {
     .name = "Refinance Advisor",
     .windowClass = "TadvRefinance",
     .helpContext = kRefinanceHelp,
-    .clientWidth = 560,
-    .clientHeight = 430,
     .fields = kRefinanceFields,
     .defaults = kRefinanceDefaults,
 };
