@@ -1,5 +1,6 @@
 #include "app/shell/program.h"
 
+#include "app/advisors/advisor_registration.h"
 #include "app/calculators/calculator_registration.h"
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
@@ -29,6 +30,7 @@ int RunProgram(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     RegisterCalculatorWindows();
+    RegisterAdvisorWindows();
 
     RunSession();
     return 0;

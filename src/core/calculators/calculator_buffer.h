@@ -51,7 +51,7 @@ class TbufCalculator {
     virtual std::string CopyText() const;
     virtual std::vector<CaptionValue> PrintLines() const;
     // The one-page printout in the printer font.
-    void Print(ReportCanvas& canvas, const FontSpec& font) const;
+    virtual void Print(ReportCanvas& canvas, const FontSpec& font) const;
 
     // The settings: each selects the calculator name's subkey first.
     virtual void LoadLastCalc(TStRegIniEx& regIni);
