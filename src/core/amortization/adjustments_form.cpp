@@ -20,19 +20,6 @@ std::size_t KindIndex(TAdjustKind kind) {
                                                                   : 0;
 }
 
-double ValueOf(const TPeriodRecord& row, TAdjustKind kind) {
-    switch (kind) {
-        case kAdjustExtraPayments:
-            return row.ExtraPayment;
-        case kAdjustRates:
-            return row.Rate;
-        case kAdjustAccrualRates:
-            return row.AccrualRate;
-        default:
-            return row.Payment;
-    }
-}
-
 }  // namespace
 
 std::string_view AdjustmentsCaption(TAdjustKind kind) {
@@ -57,7 +44,7 @@ std::vector<TShownRow> AdjustmentEntries(const std::vector<TPeriodRecord>& rows,
     std::vector<TShownRow> entries;
     for (std::size_t n :
          AnnualRowIndexes(rows.size(), selectedPeriod, annual ? paymentsPerYear : 1)) {
-        entries.push_back({n, rows[n].Date, ValueOf(rows[n], kind)});
+        entries.push_back({n, rows[n].Date, AdjustedValue(rows[n], kind)});
     }
     return entries;
 }

@@ -11,7 +11,9 @@ namespace {
 // Accrual follows the rate on the rows where the two were equal to this.
 constexpr double kSameRate = 0.001;
 
-double& FieldOf(TPeriodRecord& row, TAdjustKind kind) {
+}  // namespace
+
+double& AdjustedField(TPeriodRecord& row, TAdjustKind kind) {
     switch (kind) {
         case kAdjustExtraPayments:
             return row.ExtraPayment;
@@ -24,7 +26,9 @@ double& FieldOf(TPeriodRecord& row, TAdjustKind kind) {
     }
 }
 
-}  // namespace
+double AdjustedValue(const TPeriodRecord& row, TAdjustKind kind) {
+    return AdjustedField(const_cast<TPeriodRecord&>(row), kind);
+}
 
 std::vector<std::size_t> AnnualRowIndexes(std::size_t rowCount, int selectedPeriod,
                                           int paymentsPerYear) {
@@ -63,7 +67,7 @@ std::string WriteAdjustments(std::vector<TPeriodRecord>& rows, TAdjustKind kind,
         if (next < shown.size() && shown[next].Index == n) {
             const TShownRow& edit = shown[next++];
             row.Date = edit.Date;
-            double& field = FieldOf(row, kind);
+            double& field = AdjustedField(row, kind);
             lastChanged = field != edit.Value;
             lastValue = edit.Value;
             field = edit.Value;
@@ -71,7 +75,7 @@ std::string WriteAdjustments(std::vector<TPeriodRecord>& rows, TAdjustKind kind,
                 row.CalcPayment = 0;
             }
         } else if (annual && lastChanged && kind != kAdjustExtraPayments) {
-            FieldOf(row, kind) = lastValue;
+            AdjustedField(row, kind) = lastValue;
             if (kind == kAdjustPayments) {
                 row.CalcPayment = 0;
             }

@@ -43,6 +43,11 @@ struct TShownRow {
     double Value = 0.0;
 };
 
+// The field of a record an adjustments grid edits: its payment, extra payment, rate or
+// accrual rate.
+double& AdjustedField(TPeriodRecord& row, TAdjustKind kind);
+double AdjustedValue(const TPeriodRecord& row, TAdjustKind kind);
+
 // The records "Annual Adjust" shows: one a year, those whose index is the selected period's
 // modulo the payments per year.
 std::vector<std::size_t> AnnualRowIndexes(std::size_t rowCount, int selectedPeriod,
