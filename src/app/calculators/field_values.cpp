@@ -1,5 +1,6 @@
 #include "app/calculators/field_values.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -16,6 +17,8 @@ void ShowValue(QWidget* control, const FieldData& data) {
         entry->SetValue(data.value);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         combo->setCurrentIndex(static_cast<int>(data.value));
+    } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        box->setChecked(data.value != 0);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         line->setText(QString::fromStdString(data.text));
     }
@@ -37,6 +40,9 @@ double ReadValue(const QWidget* control, std::string_view caption) {
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
         return combo->currentIndex();
+    }
+    if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+        return box->isChecked() ? 1 : 0;
     }
     return 0;
 }

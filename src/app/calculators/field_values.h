@@ -9,7 +9,7 @@ class QWidget;
 namespace qv {
 
 // The value moves between a calculator's or advisor's controls and its record fields: entry
-// fields, combo boxes (the item index) and text fields.
+// fields, combo boxes (the item index), check boxes (a "No"/"Yes" index) and text fields.
 
 // Shows the field's value without firing the control's change signals.
 void ShowValue(QWidget* control, const FieldData& data);

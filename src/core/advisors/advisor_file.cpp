@@ -1,5 +1,6 @@
 #include "core/advisors/advisor_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
@@ -15,8 +16,7 @@ namespace qv {
 namespace {
 
 constexpr std::size_t kSignatureCapacity = 16;
-constexpr std::uint8_t kVersionMajor = 1;
-constexpr std::uint8_t kVersionMinor = 0;
+constexpr AdvisorFileVersion kFirstVersion = {};
 constexpr std::size_t kListTextOffset = 4;
 
 [[noreturn]] void RaiseFileError(const char* what, const std::filesystem::path& path) {
@@ -27,18 +27,26 @@ constexpr std::size_t kListTextOffset = 4;
 }  // namespace
 
 void WriteAdvisorFile(const std::filesystem::path& path, std::string_view signature,
-                      std::span<const std::uint8_t> record) {
+                      std::span<const std::uint8_t> record, AdvisorFileVersion version) {
     std::vector<std::uint8_t> image(kAdvisorFileHeaderSize);
     TRecordWriter header(image);
     header.Text(0, kSignatureCapacity, std::string(signature));
-    header.Number(17, kVersionMajor);
-    header.Number(18, kVersionMinor);
+    header.Number(17, version.major);
+    header.Number(18, version.minor);
     image.insert(image.end(), record.begin(), record.end());
     ReplaceFileAtomically(path, image, "Cannot save the file");
 }
 
 std::vector<std::uint8_t> ReadAdvisorFile(const std::filesystem::path& path,
                                           std::string_view signature, std::size_t recordSize) {
+    AdvisorFileVersion found;
+    return ReadAdvisorFile(path, signature, recordSize, std::span(&kFirstVersion, 1), found);
+}
+
+std::vector<std::uint8_t> ReadAdvisorFile(const std::filesystem::path& path,
+                                          std::string_view signature, std::size_t recordSize,
+                                          std::span<const AdvisorFileVersion> accepted,
+                                          AdvisorFileVersion& found) {
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -57,16 +65,17 @@ std::vector<std::uint8_t> ReadAdvisorFile(const std::filesystem::path& path,
         RaiseAdvisorError(AdvisorError::VersionMismatch);
     }
     TRecordReader header(std::span<const std::uint8_t>(bytes).first(kAdvisorFileHeaderSize));
-    std::string found;
-    std::uint8_t major = 0;
-    std::uint8_t minor = 0;
-    header.Text(0, kSignatureCapacity, found);
-    header.Number(17, major);
-    header.Number(18, minor);
-    if (!header.Valid() || found != signature || major != kVersionMajor || minor != kVersionMinor ||
+    std::string foundSignature;
+    AdvisorFileVersion version{0, 0};
+    header.Text(0, kSignatureCapacity, foundSignature);
+    header.Number(17, version.major);
+    header.Number(18, version.minor);
+    if (!header.Valid() || foundSignature != signature ||
+        std::find(accepted.begin(), accepted.end(), version) == accepted.end() ||
         bytes.size() != kAdvisorFileHeaderSize + recordSize) {
         RaiseAdvisorError(AdvisorError::VersionMismatch);
     }
+    found = version;
     return {bytes.begin() + kAdvisorFileHeaderSize, bytes.end()};
 }
 
@@ -96,6 +105,18 @@ void TTransferWriter::List(std::size_t offset, int field, std::span<const std::s
     if (index >= 0 && index < static_cast<int>(items.size())) {
         writer_.Text(offset + kListTextOffset, kRecordTextSize - 1, std::string(items[index]));
     }
+}
+
+void TTransferWriter::Flag(std::size_t offset, int field) {
+    writer_.Number(offset, static_cast<std::uint8_t>(record_.Index(field) == 1 ? 1 : 0));
+}
+
+void TTransferWriter::Index(std::size_t offset, int field, std::span<const std::string_view>) {
+    writer_.Number(offset, static_cast<std::int32_t>(record_.Index(field)));
+}
+
+void TTransferWriter::Byte(std::size_t offset, int field) {
+    writer_.Number(offset, static_cast<std::uint8_t>(record_.Index(field)));
 }
 
 void TTransferReader::Caption(std::size_t offset, int field) {
@@ -129,6 +150,25 @@ void TTransferReader::List(std::size_t offset, int field, std::span<const std::s
     reader_.Number(offset, index);
     valid_ = valid_ && index >= 0 && index < static_cast<std::int32_t>(items.size());
     record_.fields.at(field).value = index;
+}
+
+void TTransferReader::Flag(std::size_t offset, int field) {
+    std::uint8_t flag = 0;
+    reader_.Number(offset, flag);
+    valid_ = valid_ && flag <= 1;
+    record_.fields.at(field).value = flag;
+}
+
+// A list's reader takes only the index anyway.
+void TTransferReader::Index(std::size_t offset, int field,
+                            std::span<const std::string_view> items) {
+    List(offset, field, items);
+}
+
+void TTransferReader::Byte(std::size_t offset, int field) {
+    std::uint8_t value = 0;
+    reader_.Number(offset, value);
+    record_.fields.at(field).value = value;
 }
 
 }  // namespace qv

@@ -19,14 +19,28 @@ inline constexpr std::size_t kAdvisorFileHeaderSize = 19;
 
 // Creates or replaces the file through a temporary file beside it, flushed and renamed over
 // it. A file-system failure raises std::filesystem::filesystem_error naming the file.
+struct AdvisorFileVersion {
+    std::uint8_t major = 1;
+    std::uint8_t minor = 0;
+
+    friend bool operator==(const AdvisorFileVersion&, const AdvisorFileVersion&) = default;
+};
+
 void WriteAdvisorFile(const std::filesystem::path& path, std::string_view signature,
-                      std::span<const std::uint8_t> record);
+                      std::span<const std::uint8_t> record, AdvisorFileVersion version = {});
 
 // The record of a file that is exactly a header with this signature and version 1.0 followed by
 // `recordSize` bytes; anything else raises AdvisorError::VersionMismatch. A file that cannot be
 // opened or read raises std::filesystem::filesystem_error naming it.
 std::vector<std::uint8_t> ReadAdvisorFile(const std::filesystem::path& path,
                                           std::string_view signature, std::size_t recordSize);
+
+// As above, for a format read in any of the `accepted` versions; the version found is put in
+// `found`.
+std::vector<std::uint8_t> ReadAdvisorFile(const std::filesystem::path& path,
+                                          std::string_view signature, std::size_t recordSize,
+                                          std::span<const AdvisorFileVersion> accepted,
+                                          AdvisorFileVersion& found);
 
 // Texts in an advisor record: a length byte and up to 255 characters.
 inline constexpr std::size_t kRecordTextSize = 256;
@@ -47,6 +61,12 @@ class TTransferWriter {
     void Single(std::size_t offset, int field);
     void Real(std::size_t offset, int field);
     void List(std::size_t offset, int field, std::span<const std::string_view> items);
+    // A "No"/"Yes" list as one byte, 0 or 1.
+    void Flag(std::size_t offset, int field);
+    // A list's item index alone, 32-bit.
+    void Index(std::size_t offset, int field, std::span<const std::string_view> items);
+    // A whole number of one byte.
+    void Byte(std::size_t offset, int field);
 
   private:
     TRecordWriter writer_;
@@ -55,7 +75,7 @@ class TTransferWriter {
 
 // Takes the fields of a file record into a transfer record. Valid() is false when any of them
 // is out of range: a text longer than its place, a count above 32,767, a real that is not
-// finite, a list index outside its list.
+// finite, a list index outside its list, a flag byte other than 0 and 1.
 class TTransferReader {
   public:
     TTransferReader(std::span<const std::uint8_t> bytes, TransferRecord& record)
@@ -67,6 +87,12 @@ class TTransferReader {
     void Single(std::size_t offset, int field);
     void Real(std::size_t offset, int field);
     void List(std::size_t offset, int field, std::span<const std::string_view> items);
+    // A "No"/"Yes" list as one byte, 0 or 1.
+    void Flag(std::size_t offset, int field);
+    // A list's item index alone, 32-bit.
+    void Index(std::size_t offset, int field, std::span<const std::string_view> items);
+    // A whole number of one byte.
+    void Byte(std::size_t offset, int field);
 
     bool Valid() const { return valid_ && reader_.Valid(); }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/finance/frequency_tables.h"
+#include "core/finance/loan_equation.h"
+#include "core/finance/money.h"
 #include "core/schedule/schedule_codes.h"
 
 namespace qv {
@@ -21,6 +24,12 @@ void CalculateAdvisorSchedule(TschSimpleNormalAmort& schedule, int term, int fre
     in.LastPeriodAdjust = kLastIncreasePayment;
     schedule.SetInputs(in);
     schedule.Calculate();
+}
+
+double AdvisorLevelPayment(double amount, int term, float annualPercent, int frequency) {
+    const long double rate =
+        static_cast<long double>(annualPercent) / 100.0L / PaymentsPerYear(frequency);
+    return TequLoan::CheckedPayment(term, rate, Money::FromReal(amount)).ToDouble();
 }
 
 int PaymentsWithin(const TschSimpleNormalAmort& schedule, int periods) {

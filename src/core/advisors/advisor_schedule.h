@@ -10,6 +10,9 @@ void CalculateAdvisorSchedule(TschSimpleNormalAmort& schedule, int term, int fre
                               int compounding, double amount, double payment, float annualPercent,
                               int pointsPaid = 0);
 
+// The level payment of a loan in cents, at the annual percentage spread evenly over the year.
+double AdvisorLevelPayment(double amount, int term, float annualPercent, int frequency);
+
 // How many of the first `periods` payments the schedule has (fewer when the loan is paid off
 // sooner).
 int PaymentsWithin(const TschSimpleNormalAmort& schedule, int periods);

@@ -20,13 +20,6 @@ std::string Cut(const std::string& text) {
     return FormatText("%.30s", {text});
 }
 
-// The level payment of a loan, in cents.
-double LevelPayment(double amount, int term, float annualPercent, int frequency) {
-    const long double rate =
-        static_cast<long double>(annualPercent) / 100.0L / PaymentsPerYear(frequency);
-    return TequLoan::CheckedPayment(term, rate, Money::FromReal(amount)).ToDouble();
-}
-
 long double Grown(long double amount, long double rate, int periods) {
     return amount * std::pow(1.0L + rate, static_cast<long double>(periods));
 }
@@ -115,7 +108,7 @@ void TequRefinance::LoanCosts() {
     const double keepTaxed = 1.0 - static_cast<double>(In.TaxBracket) / 100.0;
 
     Out.CurrentPayment =
-        LevelPayment(In.CurrentBalance, In.PeriodsRemaining, In.CurrentRate, In.CurrentPYR);
+        AdvisorLevelPayment(In.CurrentBalance, In.PeriodsRemaining, In.CurrentRate, In.CurrentPYR);
     const int hc = std::min<int>(In.PeriodsRemaining, Out.N);
     TschSimpleNormalAmort current;
     CalculateAdvisorSchedule(current, In.PeriodsRemaining, In.CurrentPYR, In.CurrentPYR,
@@ -131,7 +124,7 @@ void TequRefinance::LoanCosts() {
     Out.PointsCost = static_cast<double>(In.Points) / 100.0 * In.NewAmount;
     Out.FinancedAmount = PointsAmortized() ? In.NewAmount + Out.PointsCost : In.NewAmount;
 
-    Out.NewPayment = LevelPayment(Out.FinancedAmount, In.NewNumPmts, In.NewRate, In.NewPYR);
+    Out.NewPayment = AdvisorLevelPayment(Out.FinancedAmount, In.NewNumPmts, In.NewRate, In.NewPYR);
     const int hn = std::min<int>(In.NewNumPmts, Out.N);
     TschSimpleNormalAmort proposed;
     CalculateAdvisorSchedule(proposed, In.NewNumPmts, In.NewPYR, In.NewPYR, Out.FinancedAmount,
@@ -159,7 +152,7 @@ void TequRefinance::LoanCosts() {
         const double amount = In.CurrentBalance + (PointsAmortized() ? points : 0.0);
         TschSimpleNormalAmort same;
         CalculateAdvisorSchedule(same, In.NewNumPmts, In.NewPYR, In.NewPYR, amount,
-                                 LevelPayment(amount, In.NewNumPmts, In.NewRate, In.NewPYR),
+                                 AdvisorLevelPayment(amount, In.NewNumPmts, In.NewRate, In.NewPYR),
                                  In.NewRate);
         Out.SameAmountCost = InterestCost(same, hn);
         Out.SameAmountSavings -= Out.SameAmountCost;

@@ -115,8 +115,7 @@ void TbufCalculator::SetInput(int field, double value) {
 }
 
 double TbufCalculator::CheckedResult(int field, double value) const {
-    const FieldSpec& spec = Field(field);
-    return CheckedFieldValue(spec.caption, spec.kind, spec.items.size(), value);
+    return CheckedFieldValue(Field(field), value);
 }
 
 void TbufCalculator::SetDefaultInput(int field, double value) {
@@ -228,8 +227,7 @@ void TbufCalculator::LoadLastCalc(TStRegIniEx& regIni) {
             data.text = regIni.ReadString(ValueName(spec), data.text);
         } else {
             data.value =
-                CheckedFieldValue(spec.caption, spec.kind, spec.items.size(),
-                                  ReadNumber(regIni, ValueName(spec), spec.kind, data.value));
+                CheckedFieldValue(spec, ReadNumber(regIni, ValueName(spec), spec.kind, data.value));
         }
     }
     CalcRecord = std::move(loaded);

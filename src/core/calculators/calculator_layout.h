@@ -52,6 +52,9 @@ struct FieldSpec {
     std::string_view printFormat = {};
     std::string_view mask = {};
     std::string_view valueName = {};
+    // When `most` is above `least`, the range a typed, stored or loaded value must lie in.
+    double least = 0;
+    double most = 0;
 };
 
 // One local default of the Options page. It is stored as "Default" + caption, sets the

@@ -42,6 +42,14 @@ double CheckedInteger(std::string_view caption, double value) {
 
 }  // namespace
 
+double CheckedFieldValue(const FieldSpec& spec, double value) {
+    const double kept = CheckedFieldValue(spec.caption, spec.kind, spec.items.size(), value);
+    if (spec.most > spec.least && !(kept >= spec.least && kept <= spec.most)) {
+        RaiseRange(spec.caption, value, spec.least, spec.most);
+    }
+    return kept;
+}
+
 void RaiseUnreadable(std::string_view caption, std::string_view text) {
     throw EFieldRange(FieldName(caption) + ": \"" + std::string(text) +
                       "\" is not a valid entry for this field.");

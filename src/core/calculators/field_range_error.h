@@ -20,6 +20,9 @@ class EFieldRange : public std::runtime_error {
 double CheckedFieldValue(std::string_view caption, FieldKind kind, std::size_t itemCount,
                          double value);
 
+// As above, then within the field's own range when it has one.
+double CheckedFieldValue(const FieldSpec& spec, double value);
+
 // For a text typed into a field that does not read as its kind of value.
 [[noreturn]] void RaiseUnreadable(std::string_view caption, std::string_view text);
 
