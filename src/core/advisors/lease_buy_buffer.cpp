@@ -56,36 +56,16 @@ constexpr FieldSpec OverrideBox(std::string_view control, std::string_view name,
             .valueName = name};
 }
 
+// Help topics: the window's, one for each input page, and the calculators' shared ones.
 constexpr int kLeaseBuyHelp = 136;
-constexpr int kAssetHelp = 610;
-constexpr int kBuyerHelp = 611;
+constexpr int kGeneralHelp = 610;
+constexpr int kPurchaseHelp = 611;
+constexpr int kLeaseHelp = 612;
+constexpr int kRulesHelp = 613;
 constexpr int kDiscountRateHelp = 603;
-constexpr int kBusinessUseHelp = 612;
-constexpr int kTaxRateHelp = 613;
-constexpr int kSaleTaxRateHelp = 614;
-constexpr int kPropertyTaxHelp = 615;
-constexpr int kPriceHelp = 616;
-constexpr int kSalesTaxHelp = 617;
-constexpr int kDownPaymentHelp = 618;
 constexpr int kLoanRateHelp = 257;
 constexpr int kPaymentsHelp = 97;
 constexpr int kPaymentPeriodHelp = 127;
-constexpr int kEndValueHelp = 619;
-constexpr int kDeductibleHelp = 620;
-constexpr int kLeasePaymentHelp = 621;
-constexpr int kDepositHelp = 622;
-constexpr int kAcquisitionHelp = 623;
-constexpr int kMiscExpenseHelp = 624;
-constexpr int kTerminationHelp = 625;
-constexpr int kOptionPriceHelp = 626;
-constexpr int kDepreciateHelp = 627;
-constexpr int kLifeHelp = 628;
-constexpr int kMethodHelp = 629;
-constexpr int kSection179Help = 630;
-constexpr int kTimingHelp = 631;
-constexpr int kListedHelp = 632;
-constexpr int kLibertyZoneHelp = 633;
-constexpr int kAutoHelp = 634;
 
 constexpr int kMonthlyIndex = 5;
 
@@ -104,31 +84,29 @@ const std::array<FieldSpec, B::kLeaseBuyFieldCount> kLeaseBuyFields = {{
      .control = "oedAsset",
      .caption = "&Asset to be bought or leased?:",
      .kind = FieldKind::Text,
-     .helpContext = kAssetHelp},
+     .helpContext = kGeneralHelp},
     {.label = "lBuyerLessee",
      .control = "oedBuyerLessee",
      .caption = "Prospective &buyer or lessee?:",
      .kind = FieldKind::Text,
-     .helpContext = kBuyerHelp},
+     .helpContext = kGeneralHelp},
     Percent("lDiscountRate", "oedDiscountRate",
             "&Discount rate or cost of capital? (%):", kDiscountRateHelp),
     {.label = "lBusinessUsePercent",
      .control = "oedBusinessUsePercent",
      .caption = "Percenta&ge used for business? (%):",
      .kind = FieldKind::Count,
-     .helpContext = kBusinessUseHelp,
+     .helpContext = kGeneralHelp,
      .mask = "iiii",
      .least = 0,
      .most = 100},
-    Percent("lTaxRate", "oedTaxRate", "&Marginal tax rate on ordinary income? (%):", kTaxRateHelp),
+    Percent("lTaxRate", "oedTaxRate", "&Marginal tax rate on ordinary income? (%):", kGeneralHelp),
     Percent("lTaxRateSale", "oedTaxRateSale",
-            "Marginal tax rate on &sale of asset? (%):", kSaleTaxRateHelp),
-    Percent("lTaxRateProperty", "oedTaxRateProperty", "Property &tax rate? (%):", kPropertyTaxHelp,
-            99),
+            "Marginal tax rate on &sale of asset? (%):", kGeneralHelp),
+    Percent("lTaxRateProperty", "oedTaxRateProperty", "Property &tax rate? (%):", kGeneralHelp, 99),
     YesNo("lPropTaxOnPurchase", "oedPropTaxOnPurchase",
-          "Property tax on pur&chase? (Y/N):", kPropertyTaxHelp),
-    YesNo("lPropTaxOnLease", "oedPropTaxOnLease",
-          "Property tax on &lease? (Y/N):", kPropertyTaxHelp),
+          "Property tax on pur&chase? (Y/N):", kGeneralHelp),
+    YesNo("lPropTaxOnLease", "oedPropTaxOnLease", "Property tax on &lease? (Y/N):", kGeneralHelp),
 
     PageText("lPurchase1", "The following information is used to look at the purchase "),
     PageText("lPurchase2", "side of the analysis."),
@@ -136,13 +114,12 @@ const std::array<FieldSpec, B::kLeaseBuyFieldCount> kLeaseBuyFields = {{
      .control = "oedPrice",
      .caption = "Pri&ce of asset?:",
      .kind = FieldKind::Money,
-     .helpContext = kPriceHelp,
+     .helpContext = kPurchaseHelp,
      .mask = "$###,###,###.##"},
     Percent("lPurchaseSalesTax", "oedPurchaseSalesTax",
-            "&Sales tax on purchase? (%):", kSalesTaxHelp),
-    YesNo("lTaxFinanced", "oedTaxFinanced", "&Will sales tax be financed? (Y/N):", kSalesTaxHelp),
-    Money("lPurchaseDeposit", "oedPurchaseDeposit",
-          "Purchase &down payment? ($):", kDownPaymentHelp),
+            "&Sales tax on purchase? (%):", kPurchaseHelp),
+    YesNo("lTaxFinanced", "oedTaxFinanced", "&Will sales tax be financed? (Y/N):", kPurchaseHelp),
+    Money("lPurchaseDeposit", "oedPurchaseDeposit", "Purchase &down payment? ($):", kPurchaseHelp),
     Percent("lPurchaseRate", "oedPurchaseRate", "&Annual loan rate? (%):", kLoanRateHelp),
     {.label = "lPurchaseNumPmts",
      .control = "oedPurchaseNumPmts",
@@ -158,20 +135,20 @@ const std::array<FieldSpec, B::kLeaseBuyFieldCount> kLeaseBuyFields = {{
      .items = kPaymentFrequencyItems,
      .helpContext = kPaymentPeriodHelp,
      .valueName = kPurchaseFrequencyName},
-    OverrideBox("OverrideEndPurchase", "OverRide End Purchase Check Box", kEndValueHelp),
+    OverrideBox("OverrideEndPurchase", "OverRide End Purchase Check Box", kPurchaseHelp),
     Money("lPurchaseEndValue", "oedPurchaseEndValue",
-          "Estimated resale &value at end of financing?:", kEndValueHelp),
+          "Estimated resale &value at end of financing?:", kPurchaseHelp),
     {.label = "lDeductablePercent",
      .control = "oedDeductablePercent",
      .caption = "Percen&t of interest that is deductible? (%):",
      .kind = FieldKind::Rate,
-     .helpContext = kDeductibleHelp,
+     .helpContext = kPurchaseHelp,
      .mask = "###.####",
      .most = 999},
 
     PageText("lLease1", "The following information is used to determine the  lease"),
     PageText("lLease2", "costs in this analysis."),
-    Money("lLeasePmt", "oedLeasePmt", "Periodi&c lease payment amount?:", kLeasePaymentHelp),
+    Money("lLeasePmt", "oedLeasePmt", "Periodi&c lease payment amount?:", kLeaseHelp),
     {.label = "lLeaseNumPmts",
      .control = "oedLeaseNumPmts",
      .caption = "Num&ber of lease payments? (#):",
@@ -186,28 +163,27 @@ const std::array<FieldSpec, B::kLeaseBuyFieldCount> kLeaseBuyFields = {{
      .items = kPaymentFrequencyItems,
      .helpContext = kPaymentPeriodHelp},
     Percent("lLeaseSalesTax", "oedLeaseSalesTax",
-            "&Sales or Use tax payable at origination? (%):", kSalesTaxHelp),
-    Money("lLeaseDeposit", "oedLeaseDeposit", "Refun&dable lease deposit?:", kDepositHelp),
+            "&Sales or Use tax payable at origination? (%):", kPurchaseHelp),
+    Money("lLeaseDeposit", "oedLeaseDeposit", "Refun&dable lease deposit?:", kLeaseHelp),
     Money("lAcquisitionCosts", "oedAcquisitionCosts",
-          "Non refund&able deposit or acquisition costs?:", kAcquisitionHelp),
+          "Non refund&able deposit or acquisition costs?:", kLeaseHelp),
     Money("lLeaseMiscExpense", "oedLeaseMiscExpense",
-          "&Miscellaneous annual lease expense?:", kMiscExpenseHelp),
-    Money("lLeaseEndExpense", "oedLeaseEndExpense", "&Termination fee?:", kTerminationHelp),
-    OverrideBox("OverrideEndLease", "OverRide End Lease Check Box", kEndValueHelp),
+          "&Miscellaneous annual lease expense?:", kLeaseHelp),
+    Money("lLeaseEndExpense", "oedLeaseEndExpense", "&Termination fee?:", kLeaseHelp),
+    OverrideBox("OverrideEndLease", "OverRide End Lease Check Box", kPurchaseHelp),
     Money("lLeaseEndValue", "oedLeaseEndValue",
-          "Estimated resale &value at end of lease?:", kEndValueHelp),
+          "Estimated resale &value at end of lease?:", kPurchaseHelp),
     Money("lLeaseEndOptionPrice", "oedLeaseEndOptionPrice",
-          "End of &lease option price?:", kOptionPriceHelp),
+          "End of &lease option price?:", kLeaseHelp),
 
     PageText("lRules1", "Business use and depreciation of the asset affects taxes..."),
     PageText("lRules2", "which naturally affects the cost of buying."),
-    YesNo("lDepreciate", "oedDepreciate",
-          "&Will this asset be depreciated? (Y/N):", kDepreciateHelp),
+    YesNo("lDepreciate", "oedDepreciate", "&Will this asset be depreciated? (Y/N):", kRulesHelp),
     {.label = "lLife",
      .control = "oedLife",
      .caption = "&Depreciable life in years?:",
      .kind = FieldKind::Rate,
-     .helpContext = kLifeHelp,
+     .helpContext = kRulesHelp,
      .mask = "##.#",
      .most = 99},
     {.label = "lDepreciationMthd",
@@ -216,25 +192,25 @@ const std::array<FieldSpec, B::kLeaseBuyFieldCount> kLeaseBuyFields = {{
      .kind = FieldKind::Combo,
      .publisher = kDeclining200,
      .items = kDepreciationMethodItems,
-     .helpContext = kMethodHelp},
-    Money("lSection179Amt", "oedSection179Amt", "Section 179 E&xpense?:", kSection179Help),
+     .helpContext = kRulesHelp},
+    Money("lSection179Amt", "oedSection179Amt", "Section 179 E&xpense?:", kRulesHelp),
     {.label = "lDeductDepositWhen",
      .control = "oedDeductDepositWhen",
      .caption = "Deduct &lease's acquisition costs when?:",
      .kind = FieldKind::Combo,
      .items = kBalloonHandlingItems,
-     .helpContext = kTimingHelp},
+     .helpContext = kRulesHelp},
     {.label = "lDeductSalesTaxWhen",
      .control = "oedDeductSalesTaxWhen",
      .caption = "Lease's &sales tax paid when?:",
      .kind = FieldKind::Combo,
      .items = kBalloonHandlingItems,
-     .helpContext = kTimingHelp},
-    YesNo("lListed", "oedListed", "Is the &asset a listed property? (Y/N):", kListedHelp),
+     .helpContext = kRulesHelp},
+    YesNo("lListed", "oedListed", "Is the &asset a listed property? (Y/N):", kRulesHelp),
     YesNo("lLibertyZoneProperty", "oedLibertyZoneProperty",
-          "Is the asset Qualified or Liberty Zone Property? (Y/N):", kLibertyZoneHelp),
-    YesNo("lAuto", "oedAuto", "Is the asset an au&to? (Y/N):", kAutoHelp),
-    YesNo("lElectricAuto", "oedElectricAuto", "Is the asset an electric auto? (Y/N):", kAutoHelp),
+          "Is the asset Qualified or Liberty Zone Property? (Y/N):", kRulesHelp),
+    YesNo("lAuto", "oedAuto", "Is the asset an au&to? (Y/N):", kRulesHelp),
+    YesNo("lElectricAuto", "oedElectricAuto", "Is the asset an electric auto? (Y/N):", kRulesHelp),
 }};
 
 const std::array<DefaultFieldSpec, 5> kLeaseBuyDefaults = {{
@@ -243,20 +219,20 @@ const std::array<DefaultFieldSpec, 5> kLeaseBuyDefaults = {{
      .caption = "Depreciation &method used?:",
      .publisher = kDeclining200,
      .items = kDepreciationMethodItems,
-     .helpContext = kMethodHelp,
+     .helpContext = kRulesHelp,
      .target = B::kDepMethod,
      .global = [](const TStRegIniEx& g) { return double(g.DepreciationMethod()); }},
     {.label = "lDefaultDeductDepositWhen",
      .control = "cbxDefaultDeductDepositWhen",
      .caption = "Deduct &lease's acquisition costs when?:",
      .items = kBalloonHandlingItems,
-     .helpContext = kTimingHelp,
+     .helpContext = kRulesHelp,
      .target = B::kAcqCostsWhen},
     {.label = "lDefaultDeductSalesTaxWhen",
      .control = "cbxDefaultDeductSalesTaxWhen",
      .caption = "Lease's &sales tax paid when?:",
      .items = kBalloonHandlingItems,
-     .helpContext = kTimingHelp,
+     .helpContext = kRulesHelp,
      .target = B::kSalesTaxWhen},
     {.label = "lDefaultPmtPYR",
      .control = "cbxDefaultPmtPYR",
