@@ -103,9 +103,7 @@ AdvisorForm::AdvisorForm(std::unique_ptr<TbufAdvisor> buffer, const Spec& spec, 
 
     report_.Setup().margins = kAdvisorReportMargins;
     report_.SetOnBeforePrint([] { SelectSavedPrinter(AppObjects().RegIni()); });
-    report_.SetOnPrint([this](ReportCanvas& canvas) {
-        buffer_->Print(canvas, AppObjects().PrinterFont().Font());
-    });
+    report_.SetOnPrint([this](ReportCanvas& canvas) { PrintReport(canvas); });
     auto* print = new QShortcut(QKeySequence::Print, this);
     connect(print, &QShortcut::activated, this, &AdvisorForm::btnPrintClick);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
@@ -152,6 +150,29 @@ QLabel* AdvisorForm::Label(int field) {
 void AdvisorForm::AddInputPage(QWidget* page, const QString& title) {
     inputPages_.push_back(page);
     pages_->addTab(page, title);
+}
+
+void AdvisorForm::AddResultPage(QWidget* page, const QString& title) {
+    resultPages_.emplace_back(page, title);
+}
+
+void AdvisorForm::ReplaceControl(int field, QWidget* control) {
+    QWidget*& own = controls_.at(field);
+    control->setObjectName(own->objectName());
+    control->setProperty(kHelpContextProperty, own->property(kHelpContextProperty));
+    delete own;
+    own = control;
+    if (labels_[field] != nullptr) {
+        labels_[field]->setBuddy(control);
+    }
+}
+
+void AdvisorForm::AddButton(QPushButton* button) {
+    extraButtons_.push_back(button);
+}
+
+void AdvisorForm::PrintReport(ReportCanvas& canvas) {
+    buffer_->Print(canvas, AppObjects().PrinterFont().Font());
 }
 
 void AdvisorForm::BuildFileMenu() {
@@ -269,6 +290,10 @@ void AdvisorForm::BuildButtons() {
         row->addWidget(button);
         *spec.button = button;
     }
+    for (QPushButton* button : extraButtons_) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
     connect(btnPrint_, &QPushButton::clicked, this, &AdvisorForm::btnPrintClick);
     connect(btnCopy_, &QPushButton::clicked, this, &AdvisorForm::btnCopyClick);
     connect(btnReset_, &QPushButton::clicked, this, &AdvisorForm::btnResetClick);
@@ -282,6 +307,9 @@ void AdvisorForm::BuildButtons() {
 
 void AdvisorForm::Finish() {
     pages_->addTab(BuildResultsPage(), QString::fromLatin1(spec_.resultsPage));
+    for (const auto& [page, title] : resultPages_) {
+        pages_->addTab(page, title);
+    }
     pages_->addTab(BuildOptionsPage(), QStringLiteral("Options"));
     connect(pages_, &QTabWidget::currentChanged, this, &AdvisorForm::PageChanged);
 
@@ -383,6 +411,7 @@ void AdvisorForm::PageChanged(int index) {
     shownPage_ = index;
     UpdateButtons();
     FocusFirstField(index);
+    PageShown(index);
 }
 
 void AdvisorForm::UpdateButtons() {
@@ -392,9 +421,15 @@ void AdvisorForm::UpdateButtons() {
         button->setEnabled(!locked);
     }
     btnPrior_->setEnabled(page > 0 && !locked);
-    btnNext_->setEnabled(page < InputPageCount());
-    btnNext_->setText(page == InputPageCount() - 1 ? QStringLiteral("&Calc")
-                                                   : QString::fromLatin1(spec_.nextCaption));
+    // Next runs through the input pages and the result pages, never onto the Options page.
+    btnNext_->setEnabled(page < OptionsPage() - 1);
+    if (page == InputPageCount() - 1) {
+        btnNext_->setText(QStringLiteral("&Calc"));
+    } else if (page == ResultsPage() && !resultPages_.empty()) {
+        btnNext_->setText(QString::fromLatin1(spec_.resultsNextCaption));
+    } else {
+        btnNext_->setText(QString::fromLatin1(spec_.nextCaption));
+    }
 }
 
 void AdvisorForm::FocusFirstField(int page) {
@@ -417,10 +452,10 @@ void AdvisorForm::btnPriorClick() {
 
 void AdvisorForm::btnNextClick() {
     const int page = pages_->currentIndex();
-    if (page < InputPageCount() - 1) {
-        ShowPage(page + 1);
-    } else if (page == InputPageCount() - 1) {
+    if (page == InputPageCount() - 1) {
         Analyse();
+    } else if (page < OptionsPage() - 1) {
+        ShowPage(page + 1);
     }
 }
 
@@ -431,6 +466,7 @@ void AdvisorForm::Analyse() {
         buffer_->Calc();
         CalcRecordToControls();
         ShowNarrative();
+        AnalysisShown();
         buffer_->MarkLastCalculated();
         calculated_ = true;
         ShowPage(ResultsPage());
@@ -469,6 +505,7 @@ void AdvisorForm::CalcRecordToControls() {
             ShowValue(controls_[field], fields[field]);
         }
     }
+    RecordShown();
 }
 
 void AdvisorForm::ControlsToOptionsRecord() {
@@ -530,6 +567,9 @@ void AdvisorForm::btnCopyClick() {
 }
 
 void AdvisorForm::btnPrintClick() {
+    if (!PrintsOnPage(pages_->currentIndex())) {
+        return;
+    }
     RunGuarded(this, [this] {
         ControlsToCalcRecord();
         report_.Execute(this);

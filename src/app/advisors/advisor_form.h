@@ -35,6 +35,8 @@ class AdvisorForm : public CalculatorWindow {
         // the last input page it reads "&Calc".
         const char* nextName = "btnNext";
         const char* nextCaption = "Ne&xt";
+        // Next's caption on the results page when result pages follow it.
+        const char* resultsNextCaption = "Ne&xt";
         // The results page's tab and group box titles.
         const char* resultsPage = "Results";
         const char* resultsGroup = " Results ";
@@ -55,7 +57,7 @@ class AdvisorForm : public CalculatorWindow {
     bool Calculated() const { return calculated_; }
     int InputPageCount() const { return static_cast<int>(inputPages_.size()); }
     int ResultsPage() const { return InputPageCount(); }
-    int OptionsPage() const { return InputPageCount() + 1; }
+    int OptionsPage() const { return ResultsPage() + 1 + static_cast<int>(resultPages_.size()); }
 
     void btnPriorClick();
     void btnNextClick();
@@ -78,9 +80,24 @@ class AdvisorForm : public CalculatorWindow {
     QWidget* Control(int field) const { return controls_.at(field); }
     QLabel* Label(int field);
     void AddInputPage(QWidget* page, const QString& title);
+    // A page of results after the narrative's, before Finish.
+    void AddResultPage(QWidget* page, const QString& title);
+    // Puts `control` in the place of the field's own control (before the page is laid out).
+    void ReplaceControl(int field, QWidget* control);
+    QTabWidget* Pages() const { return pages_; }
+    QPushButton* NextButton() const { return btnNext_; }
+    void AddButton(QPushButton* button);
     QMenuBar* MenuBar() const { return menuBar_; }
     // Adds the results and options pages, the buttons and the "&Help" menu.
     void Finish();
+
+    // What an advisor adds: after each analysis, after its record is shown in the controls, on
+    // each change of page; the report of the page shown (none: nothing is printed).
+    virtual void AnalysisShown() {}
+    virtual void RecordShown() {}
+    virtual void PageShown(int /*page*/) {}
+    virtual bool PrintsOnPage(int /*page*/) const { return true; }
+    virtual void PrintReport(ReportCanvas& canvas);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +130,8 @@ class AdvisorForm : public CalculatorWindow {
     QMenuBar* menuBar_ = nullptr;
     QTabWidget* pages_ = nullptr;
     std::vector<QWidget*> inputPages_;
+    std::vector<std::pair<QWidget*, QString>> resultPages_;
+    std::vector<QPushButton*> extraButtons_;
     std::vector<QWidget*> controls_;
     std::vector<QLabel*> labels_;
     std::vector<QWidget*> defaultControls_;
