@@ -89,8 +89,18 @@ class TequMACRSDep : public TequDepreciationBase {
                                    double percentB, double recoveryPeriod) const;
 
   private:
+    // The caps of an automobile's schedule: the first year's (before the special allowance is
+    // taken off) and recovery years 1 to 4-and-later's, business use applied.
+    struct TYearLimits {
+        double FirstYear = 0;
+        std::array<double, 5> Year{};
+    };
+
     void CalcUnlimited();
     void CalcWithAutoLimits();
+    void BuildSchedule(const TYearLimits* caps);
+    double DepreciableBasis() const;
+    void AddRow(int year, double depreciation, double bookValue);
 
     std::optional<TAutoTables> tables_;
     TMACRSInputs in_;
