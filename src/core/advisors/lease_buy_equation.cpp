@@ -39,12 +39,14 @@ int PerYearOf(int frequencyIndex) {
 
 }  // namespace
 
+// Totals are currency, as the present values are, so that an undiscounted present value and
+// its total read alike to the cent.
 double TLeaseBuyResults::FinanceCost() const {
-    return Sum(FinanceCashFlow);
+    return TenThousandths(Sum(FinanceCashFlow));
 }
 
 double TLeaseBuyResults::LeaseCost() const {
-    return Sum(LeaseCashFlow);
+    return TenThousandths(Sum(LeaseCashFlow));
 }
 
 bool TLeaseBuyResults::LeasingIsBetter() const {

@@ -314,8 +314,9 @@ TEST(LeaseBuyEquation, NoDiscountRateGivesPlainTotalsAndTheCashAnalysisSentence)
     in.DiscountRate = 0;
     engine.Analyze(in, kToday);
     const TLeaseBuyResults& out = engine.Results();
-    EXPECT_NEAR(out.PurchasePV, out.FinanceCost(), 0.00005);
-    EXPECT_NEAR(out.LeasePV, out.LeaseCost(), 0.00005);
+    EXPECT_EQ(out.PurchasePV, out.FinanceCost());
+    EXPECT_EQ(out.LeasePV, out.LeaseCost());
+    EXPECT_NEAR(out.PurchasePV, static_cast<double>(Reference::Total(Reference(in).finance)), 0.01);
     const std::vector<std::string> paragraphs = test::Paragraphs(engine.Narrative());
     EXPECT_TRUE(paragraphs[0].ends_with(
         "Since a discount rate was NOT indicated, the conclusion is based upon a Cash Analysis. By "
