@@ -131,6 +131,7 @@ QWidget* TadvLeaseBuy::BuildCashFlowsPage() {
     grid_ = new QTableWidget(TbufLeaseBuy::kCashFlowRows + 1, TbufLeaseBuy::kCashFlowColumns + 1);
     grid_->setObjectName(QStringLiteral("OvcTable1"));
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setTextElideMode(Qt::ElideNone);
     grid_->horizontalHeader()->hide();
     grid_->verticalHeader()->hide();
     grid_->setColumnWidth(0, kLabelColumnWidth);
