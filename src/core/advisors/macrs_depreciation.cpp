@@ -93,6 +93,10 @@ void TequMACRSDep::SetInputs(const TMACRSInputs& inputs) {
 }
 
 void TequMACRSDep::Calculate() {
+    // Asked before any inputs were set, the default asset has no recovery period.
+    if (!(in_.RecoveryPeriod >= 0.5f)) {
+        RaiseDepreciationError(DepreciationError::RecoveryPeriodNotWholeOrHalf);
+    }
     if (businessUse_ < 0 || businessUse_ > 1) {
         RaiseDepreciationError(DepreciationError::BusinessUseOutOfRange);
     }

@@ -355,6 +355,9 @@ TEST(MacrsSchedule, InputsAreCheckedInOrder) {
         TequMACRSDep dep(std::nullopt);
         EXPECT_EQ(DepreciationCode([&] { dep.SetInputs(in); }), c.code) << c.what;
     }
+    TequMACRSDep unset(std::nullopt);
+    EXPECT_EQ(DepreciationCode([&] { unset.Calculate(); }), 304);
+
     TMACRSInputs in = Asset(100, 5, kDeclining200, kHalfYear, Date(2024, 1, 1));
     in.Section179 = 200;
     TequMACRSDep dep(std::nullopt);
