@@ -296,7 +296,7 @@ class AmortSummaryWindowTest : public QObject {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             QVERIFY(files != nullptr);
             files->selectFile(file);
-            files->accept();
+            static_cast<QDialog*>(files)->accept();
         });
         Click(&window, "btnSave");
         QImage image(file);

@@ -31,6 +31,19 @@ int Slot(double x) {
     return static_cast<int>(std::lround(x));
 }
 
+// A whole step of 1, 2 or 5 times a power of ten that puts at most about 15 labels on `span`.
+double LabelStep(double span) {
+    double step = 1.0;
+    for (;;) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            if (span / (step * factor) <= 15.0) {
+                return step * factor;
+            }
+        }
+        step *= 10.0;
+    }
+}
+
 // The bar sets of one group of bars, each holding a value for every slot from 0 to the last
 // bar's; slots before a set's first bar stay empty.
 QBarSeries* BarGroup(const ChartData& data) {
@@ -76,6 +89,10 @@ QChart* BuildChart(const ChartData& data) {
     xAxis->setLabelFormat(QStringLiteral("%.0f"));
     // Half a slot of room either side, so the first and last bars are whole.
     xAxis->setRange(data.xMin - 0.5, std::max(data.xMax, data.xMin) + 0.5);
+    // Labels on whole numbers, not on the half slots the range ends at.
+    xAxis->setTickType(QValueAxis::TicksDynamic);
+    xAxis->setTickAnchor(0.0);
+    xAxis->setTickInterval(LabelStep(std::max(data.xMax - data.xMin, 1.0)));
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(data.yAxisTitle);
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
