@@ -126,6 +126,8 @@ class AmortSummaryWindowTest : public QObject {
         QCOMPARE(messages.messages[0].text, QStringLiteral("Date is before start of loan."));
         QVERIFY(window.isVisible());
 
+        // A date left half typed does not stand in the way of a period.
+        Type(&window, "oedDate", QStringLiteral("0616"));
         Type(&window, "oedPeriod", QStringLiteral("12"));
         QVERIFY(!window.DateField()->isEnabled());
         Click(&window, "btnCalc");

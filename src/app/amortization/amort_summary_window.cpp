@@ -171,10 +171,11 @@ void TfrmAmortSum::done(int result) {
 void TfrmAmortSum::ReadInputs() {
     const auto caption = [](int index) { return StripAccelerator(S::kCaptions[index]); };
     const double period = ReadValue(period_, caption(S::kPeriodCaption));
-    const double date = ReadValue(date_, caption(S::kDateCaption));
+    const bool byDate = summary_->ByDate || period == 0;
+    // The date field is off while a period is given: what it holds then does not count.
+    const double date = byDate ? ReadValue(date_, caption(S::kDateCaption)) : summary_->Date;
     const double rate = ReadValue(discountRate_, caption(S::kDiscountRateCaption));
     const double bracket = ReadValue(taxBracket_, caption(S::kTaxBracketCaption));
-    const bool byDate = summary_->ByDate || period == 0;
     summary_->SetPeriod(static_cast<int>(period));
     if (byDate) {
         summary_->SetDate(static_cast<TDayNumber>(date));
