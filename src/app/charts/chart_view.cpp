@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -26,6 +27,14 @@ namespace {
 
 // The layout a printed or saved chart is drawn at when no size is asked for.
 constexpr QSize kDefaultLayout(960, 640);
+
+// The series' colours in the order given, so that a line never takes a bar's colour.
+const QColor& SeriesColour(int index) {
+    static const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c),
+                                     QColor(0xd6, 0x27, 0x28), QColor(0xff, 0x7f, 0x0e),
+                                     QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
+    return colours[index % static_cast<int>(std::size(colours))];
+}
 
 int Slot(double x) {
     return static_cast<int>(std::lround(x));
@@ -68,6 +77,7 @@ QBarSeries* BarGroup(const ChartData& data) {
         }
         auto* set = new QBarSet(s.title);
         set->append(values);
+        set->setColor(SeriesColour(static_cast<int>(&s - data.series.constData())));
         group->append(set);
     }
     group->setBarWidth(0.8);
@@ -123,6 +133,9 @@ QChart* BuildChart(const ChartData& data) {
             line->setName(s.title);
             line->append(s.points);
             line->setPointsVisible(s.points.size() <= 60);
+            QPen pen(SeriesColour(static_cast<int>(&s - data.series.constData())));
+            pen.setWidthF(2.0);
+            line->setPen(pen);
             attach(line);
         }
     }
