@@ -17,6 +17,7 @@
 #include "app/shell/wait_cursor.h"
 #include "app/shell/window_position.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 #include "core/calculators/masks.h"
 #include "core/settings/program_settings.h"
 #include "core/text/captions.h"
@@ -31,8 +32,7 @@ using S = TbufAmortSum;
 constexpr char kPeriodMask[] = "iiiii";
 
 QString Caption(int index) {
-    const std::string_view text = S::kCaptions[static_cast<std::size_t>(index)];
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(S::kCaptions[static_cast<std::size_t>(index)]);
 }
 
 QLabel* BuddyLabel(int caption, QWidget* field, QWidget* parent) {
