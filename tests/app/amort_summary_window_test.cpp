@@ -126,6 +126,8 @@ class AmortSummaryWindowTest : public QObject {
         QCOMPARE(messages.messages[0].text, QStringLiteral("Date is before start of loan."));
         QVERIFY(window.isVisible());
 
+        // A date left half typed does not stand in the way of a period.
+        Type(&window, "oedDate", QStringLiteral("0616"));
         Type(&window, "oedPeriod", QStringLiteral("12"));
         QVERIFY(!window.DateField()->isEnabled());
         Click(&window, "btnCalc");
@@ -296,7 +298,7 @@ class AmortSummaryWindowTest : public QObject {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             QVERIFY(files != nullptr);
             files->selectFile(file);
-            files->accept();
+            static_cast<QDialog*>(files)->accept();
         });
         Click(&window, "btnSave");
         QImage image(file);

@@ -66,7 +66,7 @@ Words Band(const Words& words, double top, double bottom) {
 }
 
 // Answers the modal dialogs of a print: the disclosure information is filled in by `fill` and
-// accepted, the print dialog is cancelled.
+// then OK is pressed, unless `fill` closed it; the print dialog is cancelled.
 class DisclosureAnswers {
   public:
     explicit DisclosureAnswers(std::function<void(TfrmAprInfo*)> fill) {
@@ -75,7 +75,9 @@ class DisclosureAnswers {
             if (auto* info = qobject_cast<TfrmAprInfo*>(modal)) {
                 ++dialogs;
                 fill(info);
-                info->btnOkClick();
+                if (info->isVisible()) {
+                    info->btnOkClick();
+                }
             } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
                 ++printDialogs;
                 print->reject();
@@ -233,14 +235,22 @@ class AprDisclosureTest : public QObject {
 
         // The values stand on the boxes' last line, 3.8 inches down.
         const Words values = Band(pdf.Words(), 3.55, 3.85);
-        QCOMPARE(values.size(), std::size_t(5));
+        QStringList texts;
+        for (const auto& w : values) {
+            texts << QStringLiteral("%1@%2,%3").arg(w.text).arg(w.left).arg(w.top);
+        }
+        // The rate's "%" stands right against it.
+        QVERIFY2(values.size() == 4, qPrintable(texts.join(' ')));
         QCOMPARE(values[0].text,
-                 QString::number(static_cast<double>(detail.DisclosedRate), 'f', 2));
-        QCOMPARE(values[1].text, QStringLiteral("%"));
-        const qint64 financeCharge = Cents(values[2].text);
-        const qint64 amountFinanced = Cents(values[3].text);
-        const qint64 totalOfPayments = Cents(values[4].text);
-        QCOMPARE(financeCharge, Cents(detail.TotalFinanceCharge));
+                 QString::number(static_cast<double>(detail.DisclosedRate), 'f', 2) + '%');
+        const qint64 financeCharge = Cents(values[1].text);
+        const qint64 amountFinanced = Cents(values[2].text);
+        const qint64 totalOfPayments = Cents(values[3].text);
+        // The detail's finance charge is the schedule's interest; the statement's also counts
+        // what was charged up front for the credit.
+        QCOMPARE(financeCharge, Cents(detail.TotalFinanceCharge) + Cents(detail.TotalOneTimeFees) +
+                                    Cents(detail.Points));
+        QCOMPARE(financeCharge, Cents(detail.TotalFinanceCharge) + 15000);
         QCOMPARE(amountFinanced, Cents(detail.NetAmountFinanced));
         QCOMPARE(amountFinanced, qint64(985000));
         QCOMPARE(totalOfPayments, paid);

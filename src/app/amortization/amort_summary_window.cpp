@@ -17,6 +17,7 @@
 #include "app/shell/wait_cursor.h"
 #include "app/shell/window_position.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 #include "core/calculators/masks.h"
 #include "core/settings/program_settings.h"
 #include "core/text/captions.h"
@@ -31,8 +32,7 @@ using S = TbufAmortSum;
 constexpr char kPeriodMask[] = "iiiii";
 
 QString Caption(int index) {
-    const std::string_view text = S::kCaptions[static_cast<std::size_t>(index)];
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(S::kCaptions[static_cast<std::size_t>(index)]);
 }
 
 QLabel* BuddyLabel(int caption, QWidget* field, QWidget* parent) {
@@ -153,6 +153,11 @@ std::string TfrmAmortSum::DatePicture() const {
 }
 
 void TfrmAmortSum::done(int result) {
+    try {
+        ReadInputs();
+    } catch (const std::exception&) {
+        // A value that does not read is not worth remembering; the last good one is kept.
+    }
     RunGuarded(this, [this] {
         TStRegIniEx& regIni = AppObjects().RegIni();
         summary_->WriteInputs(regIni);
@@ -163,21 +168,26 @@ void TfrmAmortSum::done(int result) {
     QDialog::done(result);
 }
 
+void TfrmAmortSum::ReadInputs() {
+    const auto caption = [](int index) { return StripAccelerator(S::kCaptions[index]); };
+    const double period = ReadValue(period_, caption(S::kPeriodCaption));
+    const bool byDate = summary_->ByDate || period == 0;
+    // The date field is off while a period is given: what it holds then does not count.
+    const double date = byDate ? ReadValue(date_, caption(S::kDateCaption)) : summary_->Date;
+    const double rate = ReadValue(discountRate_, caption(S::kDiscountRateCaption));
+    const double bracket = ReadValue(taxBracket_, caption(S::kTaxBracketCaption));
+    summary_->SetPeriod(static_cast<int>(period));
+    if (byDate) {
+        summary_->SetDate(static_cast<TDayNumber>(date));
+    }
+    summary_->DiscountRate = static_cast<float>(rate);
+    summary_->TaxBracket = static_cast<float>(bracket);
+}
+
 bool TfrmAmortSum::TakeInputs() {
     bool taken = false;
     RunGuarded(this, [this, &taken] {
-        const auto caption = [](int index) { return StripAccelerator(S::kCaptions[index]); };
-        const double period = ReadValue(period_, caption(S::kPeriodCaption));
-        const double date = ReadValue(date_, caption(S::kDateCaption));
-        const double rate = ReadValue(discountRate_, caption(S::kDiscountRateCaption));
-        const double bracket = ReadValue(taxBracket_, caption(S::kTaxBracketCaption));
-        const bool byDate = summary_->ByDate || period == 0;
-        summary_->SetPeriod(static_cast<int>(period));
-        if (byDate) {
-            summary_->SetDate(static_cast<TDayNumber>(date));
-        }
-        summary_->DiscountRate = static_cast<float>(rate);
-        summary_->TaxBracket = static_cast<float>(bracket);
+        ReadInputs();
         taken = true;
     });
     return taken;

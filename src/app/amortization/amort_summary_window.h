@@ -42,7 +42,9 @@ class TfrmAmortSum : public QDialog {
     void done(int result) override;
 
   private:
-    // Controls to the buffer; false, after saying why, when a field cannot be read.
+    // Controls to the buffer; EFieldRange names a field that cannot be read.
+    void ReadInputs();
+    // As ReadInputs; false, after saying why, when a field cannot be read.
     bool TakeInputs();
     void ShowValues();
     std::string DatePicture() const;

@@ -18,6 +18,7 @@
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 #include "core/calculators/masks.h"
 #include "core/settings/program_settings.h"
 
@@ -74,10 +75,6 @@ constexpr std::size_t kCreditorPhone2 = 5;
 constexpr std::size_t kCreditorPhone1 = 6;
 constexpr std::size_t kCreditorZip = 10;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // A phone field's text, or nothing when only its mask's dashes and blanks are left.
 std::string Typed(const QLineEdit* edit) {
     const std::string text = edit->text().trimmed().toStdString();
@@ -88,7 +85,7 @@ QLineEdit* PlaceField(QGridLayout* grid, const Place& place, std::string_view ca
                       std::size_t maxLength) {
     auto* edit = new QLineEdit;
     edit->setMaxLength(static_cast<int>(maxLength));
-    auto* label = new QLabel(Text(caption));
+    auto* label = new QLabel(ToQString(caption));
     label->setBuddy(edit);
     grid->addWidget(label, place.row, place.column);
     grid->addWidget(edit, place.row, place.column + 1, 1, place.span);
@@ -178,7 +175,7 @@ QWidget* TfrmAprInfo::BuildRequirementsGroup() {
     auto* grid = new QGridLayout(group);
 
     const auto label = [group](std::string_view caption, QWidget* buddy) {
-        auto* l = new QLabel(Text(caption), group);
+        auto* l = new QLabel(ToQString(caption), group);
         l->setBuddy(buddy);
         return l;
     };
@@ -194,18 +191,18 @@ QWidget* TfrmAprInfo::BuildRequirementsGroup() {
     auto* lateBox = new QGridLayout(lateGroup);
     auto* lateKinds = new QButtonGroup(lateGroup);
     for (std::size_t kind = 0; kind < kLateChargeItems.size(); ++kind) {
-        lateChargeKinds_[kind] = new QRadioButton(Text(kLateChargeItems[kind]), lateGroup);
+        lateChargeKinds_[kind] = new QRadioButton(ToQString(kLateChargeItems[kind]), lateGroup);
         lateKinds->addButton(lateChargeKinds_[kind], static_cast<int>(kind));
         lateBox->addWidget(lateChargeKinds_[kind], static_cast<int>(kind), 0);
     }
-    lateChargeSymbol_ = new QLabel(Text(kAprRequirementCaptions[2]), lateGroup);
+    lateChargeSymbol_ = new QLabel(ToQString(kAprRequirementCaptions[2]), lateGroup);
     lateChargeSymbol_->setBuddy(lateCharge_);
     lateBox->addWidget(lateChargeSymbol_, 0, 1, 2, 1, Qt::AlignRight);
     lateBox->addWidget(lateCharge_, 0, 2, 2, 1);
     connect(lateKinds, &QButtonGroup::idClicked, this, &TfrmAprInfo::rgLateChargeClick);
     grid->addWidget(lateGroup, 2, 0, 1, 2);
 
-    auto* security = new QGroupBox(Text(kAprRequirementCaptions[3]), group);
+    auto* security = new QGroupBox(ToQString(kAprRequirementCaptions[3]), group);
     auto* securityBox = new QGridLayout(security);
     securityPurchased_ = new QCheckBox(QStringLiteral("the goods or property being purchased."));
     securityOther_ = new QCheckBox;
@@ -231,13 +228,13 @@ QWidget* TfrmAprInfo::BuildRequirementsGroup() {
     auto* itemizationChoice = new QButtonGroup(group);
     itemizationChoice->addButton(itemizationYes_);
     itemizationChoice->addButton(itemizationNo_);
-    itemization->addWidget(new QLabel(Text(kAprRequirementCaptions[4]), group));
+    itemization->addWidget(new QLabel(ToQString(kAprRequirementCaptions[4]), group));
     itemization->addWidget(itemizationYes_);
     itemization->addWidget(itemizationNo_);
     itemization->addStretch();
     grid->addLayout(itemization, 2, 2);
 
-    auto* insurance = new QGroupBox(Text(kAprRequirementCaptions[5]), group);
+    auto* insurance = new QGroupBox(ToQString(kAprRequirementCaptions[5]), group);
     auto* insuranceBox = new QGridLayout(insurance);
     const std::array<const char*, 3> kinds = {"Credit Life", "Credit Disability",
                                               "Credit Life && Disability"};
@@ -276,28 +273,28 @@ QWidget* TfrmAprInfo::BuildRequirementsGroup() {
 
 void TfrmAprInfo::ShowBorrower() {
     for (std::size_t i = 0; i < kAccountFields.size(); ++i) {
-        borrowerEdits_[i]->setText(Text(info_.Block.Borrower.*kAccountFields[i].Text));
+        borrowerEdits_[i]->setText(ToQString(info_.Block.Borrower.*kAccountFields[i].Text));
     }
 }
 
 void TfrmAprInfo::ShowBlock() {
     ShowBorrower();
     for (std::size_t i = 0; i < kCreditorFields.size(); ++i) {
-        creditorEdits_[i]->setText(Text(info_.Block.Creditor.*kCreditorFields[i].Text));
+        creditorEdits_[i]->setText(ToQString(info_.Block.Creditor.*kCreditorFields[i].Text));
     }
     const TCreditorRequirements& r = info_.Block.Requirements;
     filingFees_->SetValue(r.FilingFees);
     nonFiling_->SetValue(r.NonFilingInsurance);
     lateCharge_->SetValue(r.LateCharge);
     lateChargeKinds_[r.LateChargeKind == kLateChargePercentOfPayment ? 1 : 0]->setChecked(true);
-    lateChargeSymbol_->setText(Text(qv::LateChargeSymbol(r.LateChargeKind)));
+    lateChargeSymbol_->setText(ToQString(qv::LateChargeSymbol(r.LateChargeKind)));
     securityPurchased_->setChecked(r.SecurityPurchasedGoods);
     securityOther_->setChecked(r.SecurityOther);
-    otherSecurity_->setText(Text(r.OtherSecurity));
+    otherSecurity_->setText(ToQString(r.OtherSecurity));
     insuranceKinds_[0]->setChecked(r.CreditLife);
     insuranceKinds_[1]->setChecked(r.CreditDisability);
     insuranceKinds_[2]->setChecked(r.CreditLifeAndDisability);
-    premium_->setText(Text(r.PropertyInsurancePremium));
+    premium_->setText(ToQString(r.PropertyInsurancePremium));
     itemizationYes_->setChecked(r.ItemizationYes);
     itemizationNo_->setChecked(r.ItemizationNo);
     prepaymentPenalty_->setChecked(r.PrepaymentPenalty);
@@ -346,7 +343,7 @@ void TfrmAprInfo::btnOkClick() {
     }
     const TAprInfoCheck check = info_.Accept();
     if (!check.Passed()) {
-        ShowMessage(this, QMessageBox::Critical, Text(check.Message));
+        ShowMessage(this, QMessageBox::Critical, ToQString(check.Message));
         if (check.Focus == TAprInfoFocus::CreditLife) {
             insuranceKinds_[0]->setFocus();
         } else {
@@ -364,7 +361,7 @@ void TfrmAprInfo::btnResetClick() {
 }
 
 void TfrmAprInfo::rgLateChargeClick() {
-    lateChargeSymbol_->setText(Text(qv::LateChargeSymbol(
+    lateChargeSymbol_->setText(ToQString(qv::LateChargeSymbol(
         lateChargeKinds_[1]->isChecked() ? kLateChargePercentOfPayment : kLateChargeFixedAmount)));
 }
 

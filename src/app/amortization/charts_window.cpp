@@ -13,6 +13,7 @@
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
 #include "app/shell/wait_cursor.h"
+#include "app/widgets/qt_text.h"
 #include "core/amortization/amort_chart_series.h"
 #include "core/settings/program_settings.h"
 
@@ -25,22 +26,18 @@ constexpr int kHelpContext = 110;
 const char kPngExtension[] = "png";
 const char kPngFilter[] = "PNG pictures (*.png)|*.png|All files (*.*)|*.*";
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
 ChartData ChartOf(const TChartPage& page) {
     ChartData chart;
-    QString title = Text(page.Caption);
+    QString title = ToQString(page.Caption);
     title.remove(QLatin1Char('&'));
     chart.title = title;
-    chart.xAxisTitle = Text(page.BottomAxisTitle);
-    chart.yAxisTitle = Text(page.LeftAxisTitle);
+    chart.xAxisTitle = ToQString(page.BottomAxisTitle);
+    chart.yAxisTitle = ToQString(page.LeftAxisTitle);
     chart.xMin = page.BottomAxisMin;
     chart.xMax = page.BottomAxisMax;
     for (const TChartSeries& s : page.Series) {
         ChartSeriesData series;
-        series.title = Text(s.Title);
+        series.title = ToQString(s.Title);
         series.style =
             s.Kind == TChartSeriesKind::Bar ? ChartSeriesStyle::Bar : ChartSeriesStyle::Line;
         for (const TChartPoint& p : s.Points) {
@@ -69,7 +66,7 @@ TfrmCharts::TfrmCharts(const std::vector<TPeriodRecord>& rows, int paymentsPerYe
     for (std::size_t i = 0; i < pages.size(); ++i) {
         charts_[i] = new ChartView(pages_);
         charts_[i]->SetChart(ChartOf(pages[i]));
-        pages_->addTab(charts_[i], Text(pages[i].Caption));
+        pages_->addTab(charts_[i], ToQString(pages[i].Caption));
     }
 
     const auto button = [this, showHints](const char* name, const QString& caption,

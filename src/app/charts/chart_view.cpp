@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -27,8 +28,29 @@ namespace {
 // The layout a printed or saved chart is drawn at when no size is asked for.
 constexpr QSize kDefaultLayout(960, 640);
 
+// The series' colours in the order given, so that a line never takes a bar's colour.
+const QColor& SeriesColour(int index) {
+    static const QColor colours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0x2c, 0xa0, 0x2c),
+                                     QColor(0xd6, 0x27, 0x28), QColor(0xff, 0x7f, 0x0e),
+                                     QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b)};
+    return colours[index % static_cast<int>(std::size(colours))];
+}
+
 int Slot(double x) {
     return static_cast<int>(std::lround(x));
+}
+
+// A whole step of 1, 2 or 5 times a power of ten that puts at most about 15 labels on `span`.
+double LabelStep(double span) {
+    double step = 1.0;
+    for (;;) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            if (span / (step * factor) <= 15.0) {
+                return step * factor;
+            }
+        }
+        step *= 10.0;
+    }
 }
 
 // The bar sets of one group of bars, each holding a value for every slot from 0 to the last
@@ -55,6 +77,7 @@ QBarSeries* BarGroup(const ChartData& data) {
         }
         auto* set = new QBarSet(s.title);
         set->append(values);
+        set->setColor(SeriesColour(static_cast<int>(&s - data.series.constData())));
         group->append(set);
     }
     group->setBarWidth(0.8);
@@ -76,6 +99,10 @@ QChart* BuildChart(const ChartData& data) {
     xAxis->setLabelFormat(QStringLiteral("%.0f"));
     // Half a slot of room either side, so the first and last bars are whole.
     xAxis->setRange(data.xMin - 0.5, std::max(data.xMax, data.xMin) + 0.5);
+    // Labels on whole numbers, not on the half slots the range ends at.
+    xAxis->setTickType(QValueAxis::TicksDynamic);
+    xAxis->setTickAnchor(0.0);
+    xAxis->setTickInterval(LabelStep(std::max(data.xMax - data.xMin, 1.0)));
     auto* yAxis = new QValueAxis;
     yAxis->setTitleText(data.yAxisTitle);
     yAxis->setLabelFormat(QStringLiteral("%.0f"));
@@ -106,6 +133,9 @@ QChart* BuildChart(const ChartData& data) {
             line->setName(s.title);
             line->append(s.points);
             line->setPointsVisible(s.points.size() <= 60);
+            QPen pen(SeriesColour(static_cast<int>(&s - data.series.constData())));
+            pen.setWidthF(2.0);
+            line->setPen(pen);
             attach(line);
         }
     }
