@@ -28,7 +28,10 @@
 
 #include "app/amortization/amort_details_dialog.h"
 #include "app/amortization/amort_settings_dialog.h"
+#include "app/amortization/amort_summary_window.h"
 #include "app/amortization/apr_detail_window.h"
+#include "app/amortization/apr_disclosure_print.h"
+#include "app/amortization/charts_window.h"
 #include "app/amortization/schedule_grid_model.h"
 #include "app/amortization/year_tab_bar.h"
 #include "app/help/help_window.h"
@@ -304,6 +307,15 @@ void TcalcAmort::ConnectCommands() {
     connect(menus_.calc, &QAction::triggered, this, &TcalcAmort::btnCalcClick);
     connect(menus_.reCalc, &QAction::triggered, this, &TcalcAmort::btnReCalcClick);
     connect(menus_.aprDetail, &QAction::triggered, this, &TcalcAmort::mnuAprDetailClick);
+    connect(menus_.summary, &QAction::triggered, this, [this] { ShowAmortSummary(this, Amort()); });
+    connect(menus_.aprDisclosure, &QAction::triggered, this,
+            [this] { RunAprDisclosure(this, Amort()); });
+    const auto charts = [this] {
+        ShowAmortCharts(this, Amort().Periods(), Amort().PaymentsPerYear(),
+                        Flags().buttonHints && Flags().toolbarHints);
+    };
+    connect(menus_.charts, &QAction::triggered, this, charts);
+    connect(btnChart_, &QToolButton::clicked, this, charts);
     connect(menus_.loanSettings, &QAction::triggered, this, &TcalcAmort::mnuLoanSettingsClick);
     connect(menus_.forcePayment, &QAction::toggled, this,
             [this](bool checked) { Amort().Preferences.ForcePaymentCalc = checked; });
@@ -825,8 +837,7 @@ void TcalcAmort::ApplyEnabling() {
     btnOpen_->setEnabled(files);
     btnPrint_->setEnabled(shown);
     btnCopy_->setEnabled(shown);
-    // The chart comes with the chart window.
-    btnChart_->setEnabled(false);
+    btnChart_->setEnabled(shown);
 
     for (QAction* menu : menus_.topLevel) {
         menu->setEnabled(!options || menu == menus_.help);
@@ -848,6 +859,9 @@ void TcalcAmort::ApplyEnabling() {
     enable(menus_.reCalc, reCalc);
     enable(menus_.aprDetail, reCalc);
     enable(menus_.schedule, reCalc);
+    enable(menus_.summary, reCalc);
+    enable(menus_.aprDisclosure, reCalc);
+    enable(menus_.charts, btnChart_->isEnabled());
     enable(menus_.loanSettings, true);
     for (QAction* item :
          {menus_.forcePayment, menus_.optimizePayments, menus_.quickSave, menus_.recalcPayment}) {
@@ -860,9 +874,8 @@ void TcalcAmort::ApplyEnabling() {
     for (QAction* item : menus_.adjust) {
         enable(item, false);
     }
-    for (QAction* item :
-         {menus_.payments->menuAction(), menus_.rates->menuAction(), menus_.summary, menus_.balloon,
-          menus_.fees, menus_.interestOnly, menus_.aprDisclosure, menus_.charts}) {
+    for (QAction* item : {menus_.payments->menuAction(), menus_.rates->menuAction(), menus_.balloon,
+                          menus_.fees, menus_.interestOnly}) {
         enable(item, false);
     }
     priorYear_->setEnabled(shown);
