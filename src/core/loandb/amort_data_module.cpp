@@ -101,10 +101,16 @@ AmortDbError NotCreatedError(const TTableDef& table) {
     return AmortDbError::LoansNotCreated;
 }
 
+// The folder is made first: the default one does not exist until the database is first used.
+std::unique_ptr<TDbConnection> OpenInFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return OpenSqliteDatabase(folder / kLoanDatabaseFileName);
+}
+
 }  // namespace
 
 TdmAmort::TdmAmort(const std::filesystem::path& folder)
-    : folder_(folder), db_(OpenSqliteDatabase(DatabaseFile(folder))), stampSource_(ClockStamp) {
+    : folder_(folder), db_(OpenInFolder(folder)), stampSource_(ClockStamp) {
     CreateTables();
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -449,6 +450,25 @@ TEST(LoanDbVersion, ASysinfoWhoseNineteenthColumnIsNotDbverIsVersionOne) {
         ->Execute("CREATE TABLE sysinfo (LASTLOANNO NUMERIC(9,0), LASTACCTNO CHAR(20))");
     TdmAmort module(folder.Path());
     EXPECT_DOUBLE_EQ(module.DatabaseVersion(), -1.0);
+}
+
+TEST(LoanDbFolder, AMissingFolderIsMadeAndAFolderHoldsADatabaseByItsFileOrAVersion1Table) {
+    test::ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.Path() / "Quorvant" / "Data";
+    EXPECT_FALSE(TdmAmort::HoldsDatabase(folder));
+    {
+        TdmAmort module(folder);
+        EXPECT_DOUBLE_EQ(module.DatabaseVersion(), kLoanDatabaseVersion);
+    }
+    EXPECT_TRUE(TdmAmort::HoldsDatabase(folder));
+
+    const std::filesystem::path old = scratch.Path() / "old";
+    std::filesystem::create_directories(old);
+    EXPECT_FALSE(TdmAmort::HoldsDatabase(old));
+    std::ofstream(old / "ACCNTS.DBF") << "x";
+    EXPECT_TRUE(TdmAmort::HoldsDatabase(old)) << "a version-1 table is found in any case";
+    EXPECT_FALSE(std::filesystem::exists(TdmAmort::DatabaseFile(old)))
+        << "looking at a folder creates nothing in it";
 }
 
 // ---- transactions
