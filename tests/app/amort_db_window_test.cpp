@@ -22,6 +22,7 @@
 #include "calculator_test_support.h"
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/base/today.h"
+#include "core/loandb/column_values.h"
 #include "core/loandb/loandb_test_support.h"
 #include "core/loandb/sqlite_connection.h"
 #include "support/window_test_main.h"
@@ -170,7 +171,9 @@ class AmortDbWindowTest : public QObject {
         }
         QCOMPARE(RowCount(Folder(), "trans"), static_cast<std::int64_t>(buffer.Periods().size()));
         auto db = OpenSqliteDatabase(TdmAmort::DatabaseFile(Folder()));
-        QCOMPARE(std::get<double>(db->Prepare("SELECT DBVER FROM sysinfo")->Scalar({})), 2.0);
+        QCOMPARE(
+            static_cast<double>(NumberOf(db->Prepare("SELECT DBVER FROM sysinfo")->Scalar({}))),
+            2.0);
         QCOMPARE(std::get<std::string>(db->Prepare("SELECT COLLATERIA FROM loans")->Scalar({})),
                  std::string("Say \"Hi\" boat"));
         db.reset();
@@ -205,9 +208,12 @@ class AmortDbWindowTest : public QObject {
         TopLevelWatcher user(QStringLiteral("frmAmortDb"), [](QWidget* shown) {
             auto* db = static_cast<TfrmAmortDb*>(shown);
             db->btnNewClick();
+            TypeInto(db, "dbeLastName", QStringLiteral("Doe"));
+            TypeInto(db, "dbeFirstName", QStringLiteral("John"));
             db->AccountNavigatorClick(DbNavigator::Post);
             db->btnLoansClick();
             db->btnNewClick();
+            QCOMPARE(db->LoanCount(), 1);
             Button(db, "btnCancel")->click();
         });
         QVERIFY(!window->btnSaveClick());

@@ -50,8 +50,6 @@ pid_t StartSaving(const std::filesystem::path& folder, const std::string& accoun
     return child;
 }
 
-}  // namespace
-
 TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix) {
     ScopedToday today({2026, 3, 15});
     test::ScratchFolder folder;
