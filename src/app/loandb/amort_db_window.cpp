@@ -345,6 +345,7 @@ void TfrmAmortDb::BuildLoanListPage(QWidget* page) {
     grdLoans_->setSelectionMode(QAbstractItemView::SingleSelection);
     grdLoans_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdLoans_->verticalHeader()->setDefaultSectionSize(grdLoans_->fontMetrics().height() + 6);
+    SizeColumnsToFields(grdLoans_, LoansTable());
     connect(grdLoans_, &QTableView::doubleClicked, this, &TfrmAmortDb::btnLinkClick);
 
     auto* search = new QGroupBox;
@@ -525,6 +526,8 @@ void TfrmAmortDb::ShowAccountFields(const TAccountRecord& account) {
     for (std::size_t i = 0; i < accountEdits_.size(); ++i) {
         accountEdits_[i].second->setText(Text(account.*kAccountEdits[i].Text));
         accountEdits_[i].second->setCursorPosition(0);
+        // Without an account there is nothing to type into: "New Acct" makes one.
+        accountEdits_[i].second->setReadOnly(!account_);
     }
     filling_ = false;
     ApplyAccountNumberRule();
@@ -549,10 +552,9 @@ TAccountRecord TfrmAmortDb::AccountFromFields() const {
 void TfrmAmortDb::ApplyAccountNumberRule() {
     QLineEdit* number = accountEdits_.front().second;
     const bool typed = rdbUserInput_->isChecked();
-    number->setReadOnly(!typed);
+    number->setReadOnly(!typed || !account_);
     const bool inserting = account_ && account_->RecordNumber == 0;
-    number->setPlaceholderText(inserting && !typed ? QStringLiteral("(numbered when posted)")
-                                                   : QString());
+    number->setPlaceholderText(inserting && !typed ? QStringLiteral("(automatic)") : QString());
 }
 
 bool TfrmAmortDb::PostAccount() {

@@ -1,5 +1,9 @@
 #include "app/loandb/db_rows_model.h"
 
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
+
 #include "core/loandb/column_values.h"
 
 namespace qv {
@@ -63,6 +67,20 @@ QVariant DbRowsModel::headerData(int section, Qt::Orientation orientation, int r
     }
     const std::string_view name = table_.Columns[static_cast<std::size_t>(section)].Name;
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void SizeColumnsToFields(QTableView* grid, const TTableDef& table) {
+    constexpr int kWidestCharacters = 30;
+    const QFontMetrics metrics = grid->fontMetrics();
+    const int character = metrics.averageCharWidth();
+    for (std::size_t i = 0; i < table.Columns.size(); ++i) {
+        const TColumnDef& column = table.Columns[i];
+        // A date shows as "mm/dd/yyyy"; a number gains its separators.
+        const int shown = column.Kind == TColumnKind::Date ? 10 : column.Width + 1;
+        const int name = static_cast<int>(column.Name.size());
+        const int characters = std::min(std::max(shown, name), kWidestCharacters);
+        grid->horizontalHeader()->resizeSection(static_cast<int>(i), characters * character + 12);
+    }
 }
 
 }  // namespace qv

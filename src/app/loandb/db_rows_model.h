@@ -7,7 +7,13 @@
 #include "core/loandb/db_connection.h"
 #include "core/loandb/loandb_schema.h"
 
+class QTableView;
+
 namespace qv {
+
+// Each column as wide as its field and its name need, up to a limit, so short fields take
+// little room; measured from the table, not from its rows, so a long list sizes at once.
+void SizeColumnsToFields(QTableView* grid, const TTableDef& table);
 
 // A whole table in a grid: one column per column of the table, headed by its name, each value
 // shown as the table keeps it. Rows are made when the grid asks for them, so a list of twenty

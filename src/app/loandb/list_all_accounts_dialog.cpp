@@ -28,6 +28,7 @@ TfrmListAllAccnts::TfrmListAllAccnts(QWidget* owner, TdmAmort& module)
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+    SizeColumnsToFields(grid_, AccntsTable());
     if (!accounts_.empty()) {
         grid_->selectRow(0);
     }

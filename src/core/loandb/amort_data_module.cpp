@@ -289,6 +289,15 @@ bool TdmAmort::LoadLoan(std::string_view accountNumber, std::string_view loanNum
     while (rows->Step()) {
         periods.push_back(ReadTransRow(*rows));
     }
+    // The recalculation after a load carries the running totals on from the origination row's,
+    // which the table does not keep: they are that row's own figures, as the schedule starts them.
+    if (!periods.empty()) {
+        TPeriodRecord& origination = periods.front();
+        origination.RunningPayment = origination.Payment;
+        origination.RunningExtra = origination.ExtraPayment;
+        origination.RunningPrincipal = origination.Principal;
+        origination.RunningInterest = origination.Interest;
+    }
     TLoanHeader header = loan->Header;
     header.FinalBalloonAmount = balloon ? *balloon : header_->FinalBalloonAmount;
     header.RecordCount = static_cast<std::int32_t>(periods.size());

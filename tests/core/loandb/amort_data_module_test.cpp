@@ -301,6 +301,33 @@ TEST_F(LoanDbTest, SavingTwiceLeavesOneRowPerPeriodAndALoadedLoanRecalculatesToT
               saved.CalcRecord.Value(TbufFlexAmort::kRate));
 }
 
+// The odd days' interest is paid with the origination, so the running totals start at the
+// origination row, which the table keeps no running totals for.
+TEST_F(LoanDbTest, ALoadedLoanWithOddDaysInterestRecalculatesToTheSameRunningTotals) {
+    TAccountInfo info = Borrower("Jane", "Smith");
+    TbufFlexAmort saved(info);
+    CalculateMonthlyLoan(saved, 150000, 6.5, 360, D(2026, 12, 14));
+    ASSERT_GT(saved.Periods().front().Payment, 0.0);
+    std::string account;
+    const std::string loan = SaveForNewAccount(saved, &account);
+
+    TAccountInfo loadedInfo;
+    TbufFlexAmort loaded(loadedInfo);
+    Module().BeginTransfer(loaded, TTransferMode::Load);
+    ASSERT_TRUE(Module().FinishTransfer(account, loan));
+    loaded.ReCalc();
+    ASSERT_EQ(loaded.Periods().size(), saved.Periods().size());
+    const auto cents = [](double value) { return std::llround(value * 100); };
+    for (std::size_t i = 0; i < saved.Periods().size(); ++i) {
+        const TPeriodRecord& a = saved.Periods()[i];
+        const TPeriodRecord& b = loaded.Periods()[i];
+        EXPECT_EQ(cents(b.RunningPayment), cents(a.RunningPayment)) << "row " << i;
+        EXPECT_EQ(cents(b.RunningPrincipal), cents(a.RunningPrincipal)) << "row " << i;
+        EXPECT_EQ(cents(b.RunningInterest), cents(a.RunningInterest)) << "row " << i;
+        EXPECT_EQ(cents(b.RunningExtra), cents(a.RunningExtra)) << "row " << i;
+    }
+}
+
 TEST_F(LoanDbTest, ASavedRowKeepsTheFieldsOnlyTheDatabaseGivesAMeaning) {
     TAccountInfo info = Borrower("Jane", "Smith");
     TbufFlexAmort saved(info);
