@@ -318,6 +318,7 @@ void TcalcAmort::ConnectCommands() {
 
     connect(years_, &QTabBar::currentChanged, this, &TcalcAmort::YearsChange);
     connect(Pages(), &QTabWidget::currentChanged, this, &TcalcAmort::PageChanged);
+    ConnectAdjustCommands();
 
     // The form's key preview: the year tabs step round while they are on show.
     priorYear_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
@@ -856,13 +857,16 @@ void TcalcAmort::ApplyEnabling() {
     for (QAction* item : menus_.months) {
         enable(item, true);
     }
-    // These open dialogs and windows still to come.
     for (QAction* item : menus_.adjust) {
-        enable(item, false);
+        enable(item, reCalc);
     }
-    for (QAction* item :
-         {menus_.payments->menuAction(), menus_.rates->menuAction(), menus_.summary, menus_.balloon,
-          menus_.fees, menus_.interestOnly, menus_.aprDisclosure, menus_.charts}) {
+    enable(menus_.payments->menuAction(), reCalc);
+    enable(menus_.rates->menuAction(), reCalc);
+    for (QAction* item : {menus_.balloon, menus_.fees, menus_.interestOnly}) {
+        enable(item, true);
+    }
+    // These open windows still to come.
+    for (QAction* item : {menus_.summary, menus_.aprDisclosure, menus_.charts}) {
         enable(item, false);
     }
     priorYear_->setEnabled(shown);
