@@ -42,19 +42,23 @@ class DetailDialogFiguresTest : public ::testing::Test {
         loan_.Calculate();
     }
 
-    // Checks the copied periods against the reference; cases a hair from a half cent may
-    // round either way and are left out.
-    static void ExpectGrowth(const std::vector<double>& copied, const GrowthCase& c) {
+    // Checks the copied periods against the reference and counts the checks. Cases a hair
+    // from a half cent may round either way, and amounts past the largest a money field
+    // holds (999,999,999.99) are no payment: both are left out.
+    static int ExpectGrowth(const std::vector<double>& copied, const GrowthCase& c) {
+        int checked = 0;
         for (int k = 0; k < static_cast<int>(copied.size()); ++k) {
             const Quad exact = Grown(c, k);
-            if (test::QuadDistanceFromHalfCent(exact) < Quad(1e-6)) {
+            if (test::QuadDistanceFromHalfCent(exact) < Quad(1e-6) || exact > Quad(999999999.99)) {
                 continue;
             }
+            ++checked;
             EXPECT_EQ(std::llround(copied[static_cast<std::size_t>(k)] * 100),
                       test::QuadCents(exact))
                 << "amount " << c.amountCents << " cents, increase " << c.increaseHundredths
                 << "/100 %, " << c.paymentsPerYear << " a year, period +" << k;
         }
+        return checked;
     }
 
     ScopedToday today_{{2026, 3, 15}};
@@ -73,6 +77,7 @@ TEST_F(DetailDialogFiguresTest, CopiedAmountsGrowByTheirShareOfTheYearlyIncrease
     for (int n = 0; n < 200; ++n) {
         cases.push_back({cents(random), increase(random), perYear[n % 10]});
     }
+    int checked = 0;
     for (const GrowthCase& c : cases) {
         const int first = from(random);
         const int last = first + length(random);
@@ -86,7 +91,7 @@ TEST_F(DetailDialogFiguresTest, CopiedAmountsGrowByTheirShareOfTheYearlyIncrease
         for (int n = first; n <= last; ++n) {
             copied.push_back(details.Rows()[static_cast<std::size_t>(n)].ExtraPayment);
         }
-        ExpectGrowth(copied, c);
+        checked += ExpectGrowth(copied, c);
 
         // Adjustments Form: the entries of the range, here one a year from `first`.
         std::vector<TShownRow> entries =
@@ -100,8 +105,9 @@ TEST_F(DetailDialogFiguresTest, CopiedAmountsGrowByTheirShareOfTheYearlyIncrease
                 copied.push_back(entry.Value);
             }
         }
-        ExpectGrowth(copied, c);
+        checked += ExpectGrowth(copied, c);
     }
+    EXPECT_GT(checked, 5000);
 }
 
 TEST_F(DetailDialogFiguresTest, ARegularPaymentCopiedFromPeriod12To24RisesOnePercentAMonth) {
