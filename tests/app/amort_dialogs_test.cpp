@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QMenu>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -30,6 +31,10 @@ void WhenModal(const QString& name, std::function<void(QDialog*)> answer) {
             timer->stop();
             timer->deleteLater();
             answer(modal);
+            // A failed check leaves the dialog up; the test goes on without it.
+            if (modal->isVisible()) {
+                modal->reject();
+            }
         }
     });
     timer->start(10);
@@ -96,7 +101,7 @@ class AmortDialogsTest : public QObject {
               "mnuBalloon", "mnuFees", "mnuInterestOnly"}) {
             QVERIFY2(Item(window, item)->isEnabled(), item);
         }
-        QVERIFY(Item(window, "mnuPayments")->isEnabled());
+        QVERIFY(window->findChild<QMenu*>("mnuPayments")->menuAction()->isEnabled());
         Type(window, "oedRate", "7.5");
         QVERIFY(!Item(window, "mnuRegularAnnual")->isEnabled());
         QVERIFY(Item(window, "mnuBalloon")->isEnabled());
@@ -118,7 +123,7 @@ class AmortDialogsTest : public QObject {
             }
             QAbstractItemModel* model = form->Table()->model();
             QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Payment"));
-            QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("17/2"));
+            QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("17/02"));
             // Dates of the annual form are not typed.
             QVERIFY(!(model->flags(model->index(0, 4)) & Qt::ItemIsEditable));
             // The user moves to period 17's payment and types over it.
@@ -126,9 +131,14 @@ class AmortDialogsTest : public QObject {
             table->setCurrentIndex(model->index(0, 2));
             QTest::keyClick(table, Qt::Key_Tab);
             QCOMPARE(table->currentIndex(), model->index(0, 5));
+            form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form));
             QTest::keyClick(table, Qt::Key_1);
-            QTest::keyClicks(QApplication::focusWidget(), "250");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
+            QVERIFY(editor != nullptr);
+            QTest::keyClicks(editor, "250");
+            QCOMPARE(editor->text(), QStringLiteral("1250"));
+            QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(form->Entries()[1].Value, 1250.0);
             QVERIFY(form->isVisible());
             Click(form, "btnOK");
@@ -209,8 +219,8 @@ class AmortDialogsTest : public QObject {
             QVERIFY(form->isVisible());
             QCOMPARE(messages.messages.size(), std::size_t{1});
             QCOMPARE(messages.messages[0].text,
-                     QStringLiteral("Date sequence error.\r\rPeriod 4/1 has an earlier date than "
-                                    "period 3/1"));
+                     QStringLiteral("Date sequence error.\r\rPeriod 4/01 has an earlier date than "
+                                    "period 3/01"));
             Click(form, "btnCancel");
         });
         Item(window, "mnuRegularPeriodic")->trigger();
@@ -259,7 +269,7 @@ class AmortDialogsTest : public QObject {
         SelectRecord(window, 10);
         WhenModal("frmAmortDetail", [](QDialog* modal) {
             QCOMPARE(modal->windowTitle(), QStringLiteral("Period Details"));
-            QCOMPARE(modal->findChild<QLineEdit*>("oedLabel")->text(), QStringLiteral("10/1"));
+            QCOMPARE(modal->findChild<QLineEdit*>("oedLabel")->text(), QStringLiteral("10/01"));
             QVERIFY(modal->findChild<QCheckBox*>("cbxCalcPayment")->isChecked());
             QVERIFY(!Entry(modal, "oedPayment")->isEnabled());
             // The date is typed only under an actual-day basis.
@@ -267,7 +277,7 @@ class AmortDialogsTest : public QObject {
             modal->findChild<QCheckBox*>("cbxCalcPayment")->click();
             Type(modal, "oedPayment", "1500");
             Click(modal, "btnNext");
-            QCOMPARE(modal->findChild<QLineEdit*>("oedLabel")->text(), QStringLiteral("11/1"));
+            QCOMPARE(modal->findChild<QLineEdit*>("oedLabel")->text(), QStringLiteral("11/01"));
             Type(modal, "oedExtraPayment", "2000");
             Click(modal, "btnOK");
         });

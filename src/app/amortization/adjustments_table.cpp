@@ -161,6 +161,9 @@ AdjustmentsTableView::AdjustmentsTableView(QWidget* parent) : QTableView(parent)
     horizontalHeader()->setHighlightSections(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Wide enough that a date column's share shows a whole date.
+    const int date = fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14;
+    setMinimumWidth(date * 100 / 11 + 22);
 }
 
 void AdjustmentsTableView::CommitEdit() {

@@ -2,6 +2,7 @@
 // adjust items, the loan events and a double click in the grid.
 #include <QAction>
 #include <QTableView>
+#include <functional>
 
 #include "app/amortization/adjustments_dialog.h"
 #include "app/amortization/amort_calculator.h"
@@ -14,6 +15,19 @@
 #include "core/finance/frequency_tables.h"
 
 namespace qv {
+
+namespace {
+
+// Shows the rows again after a dialog changed them, the cursor staying on its row.
+void KeepActiveRow(QTableView* grid, const std::function<void()>& reshow) {
+    const QModelIndex active = grid->currentIndex();
+    reshow();
+    if (active.isValid()) {
+        grid->setCurrentIndex(grid->model()->index(active.row(), active.column()));
+    }
+}
+
+}  // namespace
 
 void TcalcAmort::ConnectAdjustCommands() {
     for (std::size_t item = 0; item < menus_.adjust.size(); ++item) {
@@ -46,7 +60,7 @@ void TcalcAmort::mnuAdjustClick(int item) {
         changed = EditAdjustments(this, rows, kind, Amort().PaymentsPerYear(), selected, annual);
     });
     if (changed) {
-        YearsChange(years_->currentIndex());
+        KeepActiveRow(grid_, [this] { YearsChange(years_->currentIndex()); });
     }
 }
 
@@ -67,7 +81,7 @@ void TcalcAmort::grdTransDblClick() {
                               IsActualBasis(Amort().Settings.RateBasis), Amort().PaymentsPerYear());
     });
     if (changed) {
-        YearsChange(years_->currentIndex());
+        KeepActiveRow(grid_, [this] { YearsChange(years_->currentIndex()); });
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 #include "app/shell/app_objects.h"
@@ -40,10 +42,19 @@ EntryField* MakeDialogEntry(const FieldSpec& spec, QWidget* parent) {
     auto* field = new EntryField(DialogMask(spec), parent);
     field->setObjectName(DialogText(spec.control));
     if (spec.output) {
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::NoFocus);
+        ShowReadOnly(field, true);
     }
     return field;
+}
+
+void ShowReadOnly(QLineEdit* field, bool readOnly) {
+    field->setReadOnly(readOnly);
+    field->setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, field->parentWidget() != nullptr
+                                         ? field->parentWidget()->palette().color(QPalette::Window)
+                                         : QPalette().color(QPalette::Window));
+    field->setPalette(readOnly ? palette : QPalette());
 }
 
 QLabel* MakeDialogLabel(const FieldSpec& spec, QWidget* buddy, QWidget* parent) {

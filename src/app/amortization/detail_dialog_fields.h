@@ -7,6 +7,7 @@
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -21,6 +22,8 @@ QString DialogText(std::string_view text);
 EntryField* MakeDialogEntry(const FieldSpec& spec, QWidget* parent);
 // The field's label, its accelerator leading to `buddy`.
 QLabel* MakeDialogLabel(const FieldSpec& spec, QWidget* buddy, QWidget* parent);
+// A field the user cannot type into looks it: it takes the window's background.
+void ShowReadOnly(QLineEdit* field, bool readOnly);
 QPushButton* MakeDialogButton(const char* name, const char* caption, QWidget* parent);
 // The title bar of a modal dialog of the window: a close box and no minimize or maximize.
 void SetDialogFrame(QDialog* dialog);

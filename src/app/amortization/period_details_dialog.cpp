@@ -142,8 +142,7 @@ void TfrmAmortDetail::BuildFields(QGridLayout* grid) {
         if (field == kDetailLabel) {
             label_ = new QLineEdit(this);
             label_->setObjectName(DialogText(spec.control));
-            label_->setReadOnly(true);
-            label_->setFocusPolicy(Qt::NoFocus);
+            ShowReadOnly(label_, true);
             label_->setMaxLength(kLabelLength);
             control = label_;
         } else {
@@ -191,8 +190,7 @@ void TfrmAmortDetail::ShowPeriod() {
         entry->SetValue(PeriodDetailValue(row, field));
     }
     edited_.fill(false);
-    fields_[kDetailDate]->setReadOnly(!buffer_.DateEditable());
-    fields_[kDetailDate]->setFocusPolicy(buffer_.DateEditable() ? Qt::StrongFocus : Qt::NoFocus);
+    ShowReadOnly(fields_[kDetailDate], !buffer_.DateEditable());
     accrualEqualsRate_->setChecked(TbufAmortCFDetail::AccrualFollowsRate(row));
     calcPayment_->setChecked(row.CalcPayment != 0);
     prior_->setEnabled(!buffer_.IsFirst());
