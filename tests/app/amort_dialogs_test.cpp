@@ -136,6 +136,8 @@ class AmortDialogsTest : public QObject {
             QTest::keyClick(table, Qt::Key_1);
             auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
             QVERIFY(editor != nullptr);
+            // The field settles (it selects its text on entry) before the next key comes.
+            QCoreApplication::processEvents();
             QTest::keyClicks(editor, "250");
             QCOMPARE(editor->text(), QStringLiteral("1250"));
             QTest::keyClick(editor, Qt::Key_Return);

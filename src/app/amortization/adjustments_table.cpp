@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/widgets/entry_field.h"
@@ -134,7 +136,13 @@ QWidget* AdjustmentsDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 }
 
 void AdjustmentsDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
-    static_cast<EntryField*>(editor)->SetValue(index.data(Qt::EditRole).toDouble());
+    auto* field = static_cast<EntryField*>(editor);
+    const auto* view = qobject_cast<const AdjustmentsTableView*>(parent());
+    if (view != nullptr && view->Typing()) {
+        field->clear();
+        return;
+    }
+    field->SetValue(index.data(Qt::EditRole).toDouble());
 }
 
 void AdjustmentsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -164,6 +172,23 @@ AdjustmentsTableView::AdjustmentsTableView(QWidget* parent) : QTableView(parent)
     // Wide enough that a date column's share shows a whole date.
     const int date = fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14;
     setMinimumWidth(date * 100 / 11 + 22);
+}
+
+bool AdjustmentsTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    typing_ = trigger == AnyKeyPressed;
+    const bool opened = QTableView::edit(index, trigger, event);
+    typing_ = false;
+    if (opened && trigger == AnyKeyPressed) {
+        // The field selects its text once it has the focus; the keys typed after the first
+        // go on from it instead of replacing it.
+        if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
+            QTimer::singleShot(0, editor, [editor] {
+                editor->deselect();
+                editor->end(false);
+            });
+        }
+    }
+    return opened;
 }
 
 void AdjustmentsTableView::CommitEdit() {

@@ -75,8 +75,11 @@ class AdjustmentsTableView : public QTableView {
     void CommitEdit();
     // The first cell the user may change.
     QModelIndex FirstEditable() const;
+    // A key typed on a cell is opening its editor: the key starts a new value.
+    bool Typing() const { return typing_; }
 
   protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -87,6 +90,8 @@ class AdjustmentsTableView : public QTableView {
     // when there is none.
     QModelIndex Step(int row, int column, int step) const;
     void FitColumns();
+
+    bool typing_ = false;
 };
 
 }  // namespace qv
