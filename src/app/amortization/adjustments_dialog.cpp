@@ -12,6 +12,7 @@
 #include "app/help/help_window.h"
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
+#include "app/widgets/qt_text.h"
 #include "core/amortization/adjustments_form.h"
 #include "core/calculators/calculator_buffer.h"
 #include "core/calculators/masks.h"
@@ -85,7 +86,7 @@ TfrmAdjustments::~TfrmAdjustments() = default;
 
 void TfrmAdjustments::showEvent(QShowEvent* event) {
     const std::string_view caption = AdjustmentsCaption(kind_);
-    setWindowTitle(DialogText(caption));
+    setWindowTitle(ToQString(caption));
     QDialog::showEvent(event);
     if (!table_->currentIndex().isValid()) {
         table_->setCurrentIndex(table_->FirstEditable());

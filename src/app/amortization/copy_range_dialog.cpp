@@ -9,6 +9,7 @@
 #include "app/amortization/detail_dialog_fields.h"
 #include "app/help/help_window.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 
 namespace qv {
 
@@ -27,8 +28,8 @@ std::vector<double> RecordValues(const TCopyRangeRecord& record, bool increase) 
 TfrmCopyRange::TfrmCopyRange(const TCopyRangeFormSpec& spec, const TCopyRangeRecord& record,
                              QWidget* owner)
     : QDialog(owner), spec_(spec), opened_(record) {
-    setObjectName(DialogText(spec_.windowName));
-    setWindowTitle(DialogText(spec_.caption));
+    setObjectName(ToQString(spec_.windowName));
+    setWindowTitle(ToQString(spec_.caption));
     SetDialogFrame(this);
 
     auto* form = new QFormLayout;

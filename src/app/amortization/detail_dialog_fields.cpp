@@ -8,6 +8,7 @@
 
 #include "app/shell/app_objects.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 #include "core/calculators/calculator_buffer.h"
 #include "core/calculators/masks.h"
 
@@ -34,13 +35,9 @@ std::string DialogMask(const FieldSpec& spec) {
 
 }  // namespace
 
-QString DialogText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 EntryField* MakeDialogEntry(const FieldSpec& spec, QWidget* parent) {
     auto* field = new EntryField(DialogMask(spec), parent);
-    field->setObjectName(DialogText(spec.control));
+    field->setObjectName(ToQString(spec.control));
     if (spec.output) {
         ShowReadOnly(field, true);
     }
@@ -58,8 +55,8 @@ void ShowReadOnly(QLineEdit* field, bool readOnly) {
 }
 
 QLabel* MakeDialogLabel(const FieldSpec& spec, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(DialogText(spec.caption), parent);
-    label->setObjectName(DialogText(spec.label));
+    auto* label = new QLabel(ToQString(spec.caption), parent);
+    label->setObjectName(ToQString(spec.label));
     label->setBuddy(buddy);
     return label;
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QString>
-#include <string_view>
-
 #include "core/calculators/calculator_layout.h"
 
 class QDialog;
@@ -16,7 +13,6 @@ namespace qv {
 class EntryField;
 
 // The pieces the schedule's detail dialogs are built from.
-QString DialogText(std::string_view text);
 // A field of a dialog: the user's money and rate masks unless the field names its own, the
 // designed date picture for dates; an output is read-only and skipped by Tab.
 EntryField* MakeDialogEntry(const FieldSpec& spec, QWidget* parent);

@@ -20,6 +20,7 @@
 #include "app/help/help_window.h"
 #include "app/shell/message_box.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 
 namespace qv {
 
@@ -141,7 +142,7 @@ void TfrmAmortDetail::BuildFields(QGridLayout* grid) {
         QWidget* control = nullptr;
         if (field == kDetailLabel) {
             label_ = new QLineEdit(this);
-            label_->setObjectName(DialogText(spec.control));
+            label_->setObjectName(ToQString(spec.control));
             ShowReadOnly(label_, true);
             label_->setMaxLength(kLabelLength);
             control = label_;

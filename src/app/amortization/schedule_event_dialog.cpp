@@ -10,19 +10,20 @@
 #include "app/amortization/detail_dialog_fields.h"
 #include "app/help/help_window.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 
 namespace qv {
 
 TfrmScheduleEvent::TfrmScheduleEvent(TScheduleEventForm form, const std::vector<double>& values,
                                      QWidget* owner)
     : QDialog(owner), spec_(ScheduleEventFormSpec(form)), opened_(values) {
-    setObjectName(DialogText(spec_.windowName));
-    setWindowTitle(DialogText(spec_.caption));
+    setObjectName(ToQString(spec_.windowName));
+    setWindowTitle(ToQString(spec_.caption));
     SetDialogFrame(this);
 
     auto* box = new QVBoxLayout(this);
     for (std::string_view note : spec_.notes) {
-        box->addWidget(new QLabel(DialogText(note), this));
+        box->addWidget(new QLabel(ToQString(note), this));
     }
     auto* rows = new QFormLayout;
     rows->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
