@@ -333,6 +333,7 @@ void TcalcAmort::ConnectCommands() {
 
     connect(years_, &QTabBar::currentChanged, this, &TcalcAmort::YearsChange);
     connect(Pages(), &QTabWidget::currentChanged, this, &TcalcAmort::PageChanged);
+    ConnectAdjustCommands();
 
     // The form's key preview: the year tabs step round while they are on show.
     priorYear_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
@@ -884,13 +885,13 @@ void TcalcAmort::ApplyEnabling() {
     for (QAction* item : menus_.months) {
         enable(item, true);
     }
-    // These open dialogs and windows still to come.
     for (QAction* item : menus_.adjust) {
-        enable(item, false);
+        enable(item, reCalc);
     }
-    for (QAction* item : {menus_.payments->menuAction(), menus_.rates->menuAction(), menus_.balloon,
-                          menus_.fees, menus_.interestOnly}) {
-        enable(item, false);
+    enable(menus_.payments->menuAction(), reCalc);
+    enable(menus_.rates->menuAction(), reCalc);
+    for (QAction* item : {menus_.balloon, menus_.fees, menus_.interestOnly}) {
+        enable(item, true);
     }
     priorYear_->setEnabled(shown);
     nextYear_->setEnabled(shown);
