@@ -6,6 +6,8 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 # Lets ccache, when installed, reuse objects between clones in other folders.
 export CCACHE_BASEDIR := $(CURDIR)
+# Debug information names the build folder; leaving it out of the hash lets clones share objects.
+export CCACHE_NOHASHDIR := true
 
 .PHONY: run test build configure bootstrap bench format-check clean
 

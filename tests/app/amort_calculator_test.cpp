@@ -197,11 +197,14 @@ class AmortCalculatorTest : public QObject {
             QCOMPARE(action->text(), QString::fromUtf8(item.caption));
             QCOMPARE(action->shortcut(), item.shortcut);
         }
-        // What opens a dialog or window still to come is there but not offered.
-        for (const char* later : {"mnuSummary", "mnuBalloon", "mnuFees", "mnuInterestOnly",
-                                  "mnuAprDisclosure", "mnuCharts", "mnuDatabasePath",
+        // What needs a schedule is not offered before there is one, nor are the database
+        // items while Quick Save is on; the loan's events may be set at any time.
+        for (const char* later : {"mnuSummary", "mnuAprDisclosure", "mnuCharts", "mnuDatabasePath",
                                   "mnuPackDatabase", "mnuRegularPeriodic", "mnuAccrualAnnual"}) {
             QVERIFY2(!Item(window, later)->isEnabled(), later);
+        }
+        for (const char* event : {"mnuBalloon", "mnuFees", "mnuInterestOnly"}) {
+            QVERIFY2(Item(window, event)->isEnabled(), event);
         }
         QVERIFY(Item(window, "mnuDec")->isChecked());
         QVERIFY(Item(window, "mnuQuickSave")->isChecked());

@@ -35,6 +35,7 @@
 #include "app/amortization/schedule_grid_model.h"
 #include "app/amortization/year_tab_bar.h"
 #include "app/help/help_window.h"
+#include "app/loandb/amort_database_commands.h"
 #include "app/printing/shared_printer.h"
 #include "app/settings/file_dialogs.h"
 #include "app/shell/app_objects.h"
@@ -300,6 +301,8 @@ void TcalcAmort::ConnectCommands() {
     connect(menus_.save, &QAction::triggered, this, &TcalcAmort::mnuSaveClick);
     connect(menus_.print, &QAction::triggered, this, &TcalcAmort::btnPrintClick);
     connect(menus_.exportCsv, &QAction::triggered, this, &TcalcAmort::mnuExportCsvClick);
+    connect(menus_.databasePath, &QAction::triggered, this, [this] { ChooseDatabaseFolder(this); });
+    connect(menus_.packDatabase, &QAction::triggered, this, [this] { PackDatabase(this); });
     connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.copy, &QAction::triggered, this, &TcalcAmort::btnCopyClick);
     connect(menus_.reset, &QAction::triggered, this, &TcalcAmort::btnResetClick);
@@ -330,6 +333,7 @@ void TcalcAmort::ConnectCommands() {
 
     connect(years_, &QTabBar::currentChanged, this, &TcalcAmort::YearsChange);
     connect(Pages(), &QTabWidget::currentChanged, this, &TcalcAmort::PageChanged);
+    ConnectAdjustCommands();
 
     // The form's key preview: the year tabs step round while they are on show.
     priorYear_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
@@ -641,6 +645,13 @@ void TcalcAmort::mnuLoadClick() {
 }
 
 bool TcalcAmort::LoadFile() {
+    if (!Amort().Preferences.QuickSaveAndLoad) {
+        if (!LoadLoanFromDatabase(this, Amort())) {
+            return true;
+        }
+        ShowInputs();
+        return RecalculateShown();
+    }
     TStRegIniEx& regIni = AppObjects().RegIni();
     const std::string chosen =
         OpenFileDialog(kFileExtension, kOpenDescription, regIni.DataPath(), this);
@@ -670,6 +681,16 @@ bool TcalcAmort::btnSaveClick() {
         return false;
     }
     ShowResults(false);
+    const bool saved =
+        Amort().Preferences.QuickSaveAndLoad ? SaveFile() : SaveLoanToDatabase(this, Amort());
+    // The schedule is still the one of the inputs on screen, saved or not.
+    ShowResults(true);
+    YearsChange(years_->currentIndex());
+    SetCalculated(true);
+    return saved;
+}
+
+bool TcalcAmort::SaveFile() {
     EditDetails();
     TStRegIniEx& regIni = AppObjects().RegIni();
     const std::string chosen = SaveFileDialog(kFileExtension, kSaveFilter, regIni.DataPath(), this);
@@ -686,10 +707,6 @@ bool TcalcAmort::btnSaveClick() {
             saved = true;
         });
     }
-    // The schedule is still the one of the inputs on screen, saved or not.
-    ShowResults(true);
-    YearsChange(years_->currentIndex());
-    SetCalculated(true);
     return saved;
 }
 
@@ -824,8 +841,6 @@ void TcalcAmort::ApplyEnabling() {
     const bool shown = resultsShown_;
     const bool options = onOptionsPage_;
     const bool reCalc = shown && Amort().CalcRecord.Index(B::kAmortMthd) != kRuleOf78s;
-    // Saving and loading through the loan database are not offered yet: only "Quick Save &&
-    // Load" files.
     const bool files = Amort().Preferences.QuickSaveAndLoad;
 
     for (QToolButton* button : {btnFirst_, btnPrev_, btnNext_, btnLast_}) {
@@ -833,8 +848,8 @@ void TcalcAmort::ApplyEnabling() {
     }
     btnCalc_->setEnabled(!shown);
     btnReCalc_->setEnabled(reCalc);
-    btnSave_->setEnabled(shown && files);
-    btnOpen_->setEnabled(files);
+    btnSave_->setEnabled(shown);
+    btnOpen_->setEnabled(true);
     btnPrint_->setEnabled(shown);
     btnCopy_->setEnabled(shown);
     btnChart_->setEnabled(shown);
@@ -845,12 +860,12 @@ void TcalcAmort::ApplyEnabling() {
     const auto enable = [options](QAction* item, bool enabled) {
         item->setEnabled(enabled && !options);
     };
-    enable(menus_.load, files);
-    enable(menus_.save, shown && Calculated() && files);
+    enable(menus_.load, true);
+    enable(menus_.save, shown && Calculated());
     enable(menus_.print, btnPrint_->isEnabled());
     enable(menus_.exportCsv, shown);
-    enable(menus_.databasePath, false);
-    enable(menus_.packDatabase, false);
+    enable(menus_.databasePath, !files);
+    enable(menus_.packDatabase, !files);
     enable(menus_.exit, true);
     enable(menus_.copy, btnCopy_->isEnabled());
     enable(menus_.reset, true);
@@ -870,13 +885,13 @@ void TcalcAmort::ApplyEnabling() {
     for (QAction* item : menus_.months) {
         enable(item, true);
     }
-    // These open dialogs and windows still to come.
     for (QAction* item : menus_.adjust) {
-        enable(item, false);
+        enable(item, reCalc);
     }
-    for (QAction* item : {menus_.payments->menuAction(), menus_.rates->menuAction(), menus_.balloon,
-                          menus_.fees, menus_.interestOnly}) {
-        enable(item, false);
+    enable(menus_.payments->menuAction(), reCalc);
+    enable(menus_.rates->menuAction(), reCalc);
+    for (QAction* item : {menus_.balloon, menus_.fees, menus_.interestOnly}) {
+        enable(item, true);
     }
     priorYear_->setEnabled(shown);
     nextYear_->setEnabled(shown);

@@ -61,6 +61,13 @@ class TcalcAmort : public CalculatorForm {
     // opening the adjustments dialog, or nothing when the schedule may be adjusted.
     QString AdjustRefusal(int item) const;
 
+    // The schedule's detail dialogs (amort_adjust_commands.cpp).
+    void mnuAdjustClick(int item);
+    void mnuBalloonClick();
+    void mnuFeesClick();
+    void mnuInterestOnlyClick();
+    void grdTransDblClick();
+
   protected:
     void InputChanged() override;
     int SolvedField() const override;
@@ -75,6 +82,7 @@ class TcalcAmort : public CalculatorForm {
     void BuildStatusBar();
     void BuildNoteMemo();
     void ConnectCommands();
+    void ConnectAdjustCommands();
     void ApplyHints();
 
     // Moves the buffer's inputs to the controls: the fields, the year-ending month, the
@@ -105,6 +113,8 @@ class TcalcAmort : public CalculatorForm {
 
     bool RecalculateShown();
     bool LoadFile();
+    // The ".amo" file of "Quick Save && Load", after the borrower's and the loan's details.
+    bool SaveFile();
     // Controls to the buffer; false, after saying why, when a field cannot be read.
     bool TakeInputs();
     // The borrower's and the loan's details, edited before a save or a print; true on OK.

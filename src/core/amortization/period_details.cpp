@@ -1,6 +1,7 @@
 #include "core/amortization/period_details.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/schedule/schedule_errors.h"
@@ -10,6 +11,60 @@ namespace qv {
 namespace {
 
 constexpr double kSameRate = 0.0001;
+
+constexpr std::string_view kFineRateMask = "##.######";
+
+constexpr std::array<FieldSpec, kDetailFieldCount> kDetailFields = {{
+    {.label = "lLabel",
+     .control = "oedLabel",
+     .caption = "Period:",
+     .kind = FieldKind::Text,
+     .output = true},
+    {.label = "lDate", .control = "oedDate", .caption = "Date :", .kind = FieldKind::Date},
+    {.label = "lPayment", .control = "oedPayment", .caption = "Payment:"},
+    {.label = "lExtraPayment", .control = "oedExtraPayment", .caption = "Extra Payment:"},
+    {.label = "lPrincipal", .control = "oedPrincipal", .caption = "Principal:", .output = true},
+    {.label = "lInterest", .control = "oedInterest", .caption = "Interest:", .output = true},
+    {.label = "lBalance", .control = "oedBalance", .caption = "Balance:", .output = true},
+    {.label = "lRate", .control = "oedRate", .caption = "Rate (%) : ", .kind = FieldKind::Rate},
+    {.label = "lPeriodRate",
+     .control = "oedPeriodRate",
+     .caption = "Period Rate (%):",
+     .kind = FieldKind::Rate,
+     .output = true,
+     .mask = kFineRateMask},
+    {.label = "lDailyRate",
+     .control = "oedDailyRate",
+     .caption = "Daily Rate (%):",
+     .kind = FieldKind::Rate,
+     .output = true,
+     .mask = kFineRateMask},
+    {.label = "lAccrualRate",
+     .control = "oedAccrualRate",
+     .caption = "Accrual Rate (%): ",
+     .kind = FieldKind::Rate},
+    {.label = "lAccruedInterest",
+     .control = "oedAccruedInterest",
+     .caption = "Accrued Interest:",
+     .output = true},
+    {.label = "lRunningPayment",
+     .control = "oedRunningPayment",
+     .caption = "Running Payment:",
+     .output = true},
+    {.label = "lRunningPrincipal",
+     .control = "oedRunningPrincipal",
+     .caption = "Running Principal:",
+     .output = true},
+    {.label = "lRunningInterest",
+     .control = "oedRunningInterest",
+     .caption = "Running Interest:",
+     .output = true},
+    {.label = "lRunningAccrued",
+     .control = "oedRunningAccrued",
+     .caption = "Running Accrued Int.:",
+     .output = true},
+    {.label = "lAdvance", .control = "oedAdvance", .caption = "Advance:"},
+}};
 
 // Whole years between two dates by calendar.
 int YearsApart(TDayNumber a, TDayNumber b) {
@@ -21,6 +76,74 @@ int YearsApart(TDayNumber a, TDayNumber b) {
 }
 
 }  // namespace
+
+std::span<const FieldSpec> PeriodDetailFields() {
+    return kDetailFields;
+}
+
+double PeriodDetailValue(const TPeriodRecord& row, int field) {
+    switch (field) {
+        case kDetailDate:
+            return row.Date;
+        case kDetailPayment:
+            return row.Payment;
+        case kDetailExtraPayment:
+            return row.ExtraPayment;
+        case kDetailPrincipal:
+            return row.Principal;
+        case kDetailInterest:
+            return row.Interest;
+        case kDetailBalance:
+            return row.Balance;
+        case kDetailRate:
+            return row.Rate;
+        case kDetailPeriodRate:
+            return row.PeriodRate * 100.0;
+        case kDetailDailyRate:
+            return row.DailyRate * 100.0;
+        case kDetailAccrualRate:
+            return row.AccrualRate;
+        case kDetailAccruedInterest:
+            return row.AccruedInterest;
+        case kDetailRunningPayment:
+            return row.RunningPayment;
+        case kDetailRunningPrincipal:
+            return row.RunningPrincipal;
+        case kDetailRunningInterest:
+            return row.RunningInterest;
+        case kDetailRunningAccrued:
+            return row.RunningAccrued;
+        case kDetailAdvance:
+            return row.Advance;
+        default:
+            return 0.0;
+    }
+}
+
+void SetPeriodDetailValue(TPeriodRecord& row, int field, double value) {
+    switch (field) {
+        case kDetailDate:
+            row.Date = static_cast<TDayNumber>(value);
+            break;
+        case kDetailPayment:
+            row.Payment = value;
+            break;
+        case kDetailExtraPayment:
+            row.ExtraPayment = value;
+            break;
+        case kDetailRate:
+            row.Rate = value;
+            break;
+        case kDetailAccrualRate:
+            row.AccrualRate = value;
+            break;
+        case kDetailAdvance:
+            row.Advance = value;
+            break;
+        default:
+            break;
+    }
+}
 
 TbufAmortCFDetail::TbufAmortCFDetail(const std::vector<TPeriodRecord>& rows, int index,
                                      bool actualBasis, int paymentsPerYear)

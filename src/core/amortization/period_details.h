@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "core/calculators/calculator_layout.h"
 #include "core/finance/day_number.h"
 #include "core/schedule/period_record.h"
 #include "core/schedule/schedule_adjustments.h"
@@ -14,6 +16,34 @@ inline constexpr const char* kCopyRangeMessage =
 inline constexpr const char* kPeriodDateMessage =
     "Date must be later than previous period's date,\n\r\n\rand it must be before next period's "
     "date.";
+
+// The fields of "Period Details" in control order. Only the date, the payments, the rates and
+// the advance are the user's to change (outputs: what a recalculation computes).
+enum TPeriodDetailField : int {
+    kDetailLabel,
+    kDetailDate,
+    kDetailPayment,
+    kDetailExtraPayment,
+    kDetailPrincipal,
+    kDetailInterest,
+    kDetailBalance,
+    kDetailRate,
+    kDetailPeriodRate,
+    kDetailDailyRate,
+    kDetailAccrualRate,
+    kDetailAccruedInterest,
+    kDetailRunningPayment,
+    kDetailRunningPrincipal,
+    kDetailRunningInterest,
+    kDetailRunningAccrued,
+    kDetailAdvance,
+    kDetailFieldCount
+};
+std::span<const FieldSpec> PeriodDetailFields();
+// A field's value in a row; the period and daily rates in percent. The label has none (0).
+double PeriodDetailValue(const TPeriodRecord& row, int field);
+// A typed value into its field of a row; fields the user does not edit are left alone.
+void SetPeriodDetailValue(TPeriodRecord& row, int field, double value);
 
 // The "Period Details" dialog's data: a private copy of a schedule's rows, one of them shown
 // at a time. The window edits Shown() and the copy keeps the edits while it moves from period
