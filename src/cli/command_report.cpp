@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/command_arguments.h"
+#include "core/advisors/depreciation_errors.h"
 #include "core/calculators/field_range_error.h"
 #include "core/finance/finance_errors.h"
 #include "core/schedule/schedule_errors.h"
@@ -92,6 +93,8 @@ int RunReported(const std::vector<std::string>& args, const std::string& usage, 
     } catch (const EScheduleException& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     } catch (const EFieldRange& failure) {
+        return ReportFailure(failure.what(), WantsJson(args), out, err);
+    } catch (const EDepreciation& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);
     } catch (const std::filesystem::filesystem_error& failure) {
         return ReportFailure(failure.what(), WantsJson(args), out, err);

@@ -7,6 +7,7 @@
 #include "cli/apr_command.h"
 #include "cli/cashflow_command.h"
 #include "cli/command_report.h"
+#include "cli/depreciation_command.h"
 #include "cli/loan_command.h"
 
 namespace qv {
@@ -27,6 +28,7 @@ constexpr Subcommand kSubcommands[] = {
     {"cashflow", RunCashflowCommand},
     {"amort", RunAmortCommand},
     {"apr", RunAprCommand},
+    {"depreciation", RunDepreciationCommand},
 };
 
 int PrintUsage(std::ostream& err) {

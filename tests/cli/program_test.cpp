@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "cli_runner.h"
+#include "core/advisors/auto_tables.h"
+#include "core/base/program_folders.h"
 
 namespace qv::test {
 namespace {
@@ -20,9 +22,15 @@ namespace {
 class CliProgramTest : public CliScratchTest {
   protected:
     CliRun RunProgram(const std::vector<std::string>& args, const std::string& input = "") const {
+        return RunProgramAt(QUORVANT_CLI_PATH, args, input);
+    }
+
+    // The same, for a copy of the program elsewhere.
+    CliRun RunProgramAt(const std::filesystem::path& program, const std::vector<std::string>& args,
+                        const std::string& input = "") const {
         const std::filesystem::path inPath = Write("stdin.txt", input);
         const std::filesystem::path errPath = dir_ / "stderr.txt";
-        std::string command = ShellQuoted(QUORVANT_CLI_PATH);
+        std::string command = ShellQuoted(program.string());
         for (const std::string& arg : args) {
             command += ' ' + ShellQuoted(arg);
         }
@@ -115,6 +123,46 @@ TEST_F(CliProgramTest, AnUnreadableInputIsOneLineOnStandardError) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     EXPECT_EQ(run.out, "");
     ExpectTheSameAnswer(run, RunCli(args));
+}
+
+// The program looks for its automobile tables beside itself: a copy of it in a folder of its
+// own finds none there, and then the tables put beside it.
+TEST_F(CliProgramTest, FindsTheAutomobileTablesBesideItself) {
+    if (std::filesystem::exists(InstalledDataFolder() / kAutoTablesFileName)) {
+        GTEST_SKIP() << "an installed auto.bin would stand in for the missing one";
+    }
+    const std::filesystem::path folder = dir_ / "bin";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path program = folder / "quorvant-cli";
+    std::filesystem::copy_file(QUORVANT_CLI_PATH, program);
+    const std::string car =
+        R"({"cost": 50000, "recovery_period": 5, "method": "200DB", "convention": "half-year",
+            "placed_in_service": "2024-05-01", "auto_limits": true})";
+    const std::vector<std::string> args = {"depreciation", "--in", "-", "--json"};
+
+    const CliRun missing = RunProgramAt(program, args, car);
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.Json()["error"], "auto.bin file is missing\nor it is corrupted.");
+
+    // Limits of the test's own: 3,000 in the first year, 4,000, 2,000, then 1,000 a year.
+    TAutoTables tables;
+    for (TLimitRow& row : tables.AutoLimitTable) {
+        row = {2024, 9000, 4000, 2000, 1000};
+    }
+    for (TFirstYearRow& row : tables.AutoFirstYearTable) {
+        row = {0, 3000};
+    }
+    SaveAutoTables(folder / kAutoTablesFileName, tables);
+    const CliRun found = RunProgramAt(program, args, car);
+    ASSERT_EQ(found.exitCode, 0) << found.out << found.err;
+    const nlohmann::json result = found.Json();
+    EXPECT_EQ(result["rows"][0]["depreciation"], 3000.0);
+    EXPECT_EQ(result["rows"][1]["depreciation"], 4000.0);
+    EXPECT_EQ(result["rows"][2]["depreciation"], 2000.0);
+    EXPECT_EQ(result["rows"][3]["depreciation"], 1000.0);
+    EXPECT_EQ(result["extended_past_recovery"], true);
+    EXPECT_EQ(result["rows"].size(), 6u + 38u);
+    EXPECT_EQ(result["total"], 50000.0);
 }
 
 }  // namespace

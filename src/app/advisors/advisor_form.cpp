@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -21,6 +19,7 @@
 #include <array>
 #include <filesystem>
 
+#include "app/calculators/calculator_options_page.h"
 #include "app/calculators/field_values.h"
 #include "app/help/help_window.h"
 #include "app/printing/shared_printer.h"
@@ -29,6 +28,7 @@
 #include "app/shell/message_box.h"
 #include "app/shell/wait_cursor.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 #include "core/advisors/advisor_report.h"
 #include "core/advisors/refinance_equation.h"
 #include "core/calculators/last_calculated.h"
@@ -50,10 +50,6 @@ constexpr int kPriorHelp = 174;
 constexpr int kNextHelp = 21;
 constexpr int kHelpHelp = 18;
 constexpr int kCloseHelp = 381;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The advisors keep their designed pictures in the country they were made for; elsewhere every
 // money, rate and count field takes the country's mask of its kind.
@@ -79,11 +75,11 @@ void RememberDataFolder(const std::string& file) {
 }  // namespace
 
 AdvisorForm::AdvisorForm(std::unique_ptr<TbufAdvisor> buffer, const Spec& spec, QWidget* owner)
-    : CalculatorWindow(Text(buffer->Layout().name), owner),
+    : CalculatorWindow(ToQString(buffer->Layout().name), owner),
       buffer_(std::move(buffer)),
       spec_(spec) {
     const CalculatorLayout& layout = buffer_->Layout();
-    setObjectName(Text(layout.windowClass));
+    setObjectName(ToQString(layout.windowClass));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -120,7 +116,7 @@ QWidget* AdvisorForm::MakeControl(const FieldSpec& spec) {
     if (spec.kind == FieldKind::Combo) {
         auto* combo = new QComboBox(this);
         for (std::string_view item : spec.items) {
-            combo->addItem(Text(item));
+            combo->addItem(ToQString(item));
         }
         combo->setMaxVisibleItems(combo->count());
         control = combo;
@@ -131,7 +127,7 @@ QWidget* AdvisorForm::MakeControl(const FieldSpec& spec) {
     } else {
         control = new EntryField(FieldMask(spec.kind, spec.mask), this);
     }
-    control->setObjectName(Text(spec.control));
+    control->setObjectName(ToQString(spec.control));
     control->setProperty(kHelpContextProperty, spec.helpContext);
     return control;
 }
@@ -140,8 +136,8 @@ QLabel* AdvisorForm::Label(int field) {
     QLabel*& label = labels_.at(field);
     if (label == nullptr) {
         const FieldSpec& spec = buffer_->Field(field);
-        label = new QLabel(Text(spec.caption), this);
-        label->setObjectName(Text(spec.label));
+        label = new QLabel(ToQString(spec.caption), this);
+        label->setObjectName(ToQString(spec.label));
         if (controls_[field] != nullptr) {
             label->setBuddy(controls_[field]);
         }
@@ -189,58 +185,16 @@ QWidget* AdvisorForm::BuildResultsPage() {
 }
 
 QWidget* AdvisorForm::BuildOptionsPage() {
-    const CalculatorLayout& layout = buffer_->Layout();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pgOptions"));
-    page->setProperty(kHelpContextProperty, spec_.optionsHelpContext);
-    auto* box = new QVBoxLayout(page);
-
-    auto radio = [](const char* name, const char* caption, QLayout* into) {
-        auto* button = new QRadioButton(QString::fromUtf8(caption));
-        button->setObjectName(QString::fromLatin1(name));
-        into->addWidget(button);
-        return button;
-    };
-    auto* gbxWhen = new QGroupBox(QStringLiteral(" &When calculator opens use : "));
-    gbxWhen->setObjectName(QStringLiteral("gbxWhen"));
-    auto* whenBox = new QVBoxLayout(gbxWhen);
-    rbLastCalc_ = radio("rbLastCalc", "Last entered calculation", whenBox);
-    rbDefaults_ = radio("rbDefaults", "Defaults", whenBox);
-    box->addWidget(gbxWhen);
-
-    gbxDefaults_ = new QGroupBox(QStringLiteral(" &Defaults are : "));
-    gbxDefaults_->setObjectName(QStringLiteral("gbxDefaults"));
-    auto* defaultsBox = new QHBoxLayout(gbxDefaults_);
-    rbLocal_ = radio("rbLocal", "Local", defaultsBox);
-    rbGlobal_ = radio("rbGlobal", "Global", defaultsBox);
-    rbPublisher_ = radio("rbPublisher", "Publisher's", defaultsBox);
-    box->addWidget(gbxDefaults_);
-
-    gbxLocalDefaults_ = new QGroupBox(QStringLiteral(" &Local Defaults "));
-    gbxLocalDefaults_->setObjectName(QStringLiteral("gbxLocalDefaults"));
-    auto* grid = new QGridLayout(gbxLocalDefaults_);
-    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        const DefaultFieldSpec& spec = layout.defaults[field];
-        QWidget* control = MakeControl({.control = spec.control,
-                                        .kind = spec.kind,
-                                        .items = spec.items,
-                                        .helpContext = spec.helpContext,
-                                        .mask = spec.mask});
-        auto* label = new QLabel(Text(spec.caption));
-        label->setObjectName(Text(spec.label));
-        label->setBuddy(control);
-        grid->addWidget(label, field, 0);
-        grid->addWidget(control, field, 1);
-        defaultControls_.push_back(control);
-    }
-    grid->setColumnStretch(1, 1);
-    box->addWidget(gbxLocalDefaults_);
-    box->addStretch();
-
-    for (QRadioButton* button : {rbLastCalc_, rbDefaults_, rbLocal_, rbGlobal_, rbPublisher_}) {
-        connect(button, &QRadioButton::clicked, this, &AdvisorForm::EnableOptions);
-    }
-    return page;
+    options_ = new CalculatorOptionsPage(*buffer_, QStringLiteral(" &Local Defaults "),
+                                         [this](const DefaultFieldSpec& spec) {
+                                             return MakeControl({.control = spec.control,
+                                                                 .kind = spec.kind,
+                                                                 .items = spec.items,
+                                                                 .helpContext = spec.helpContext,
+                                                                 .mask = spec.mask});
+                                         });
+    options_->setProperty(kHelpContextProperty, spec_.optionsHelpContext);
+    return options_;
 }
 
 void AdvisorForm::BuildButtons() {
@@ -319,9 +273,8 @@ void AdvisorForm::Start() {
         buffer_->LoadOptions(regIni);
         buffer_->ChooseStartingValues(regIni);
     });
-    OptionsRecordToControls();
+    options_->Show();
     CalcRecordToControls();
-    EnableOptions();
     const bool hints = Flags().buttonHints;
     const std::array<std::pair<QPushButton*, const char*>, 8> tips = {{
         {btnPrint_, "Print schedule [Ctrl][P]"},
@@ -342,7 +295,7 @@ void AdvisorForm::Start() {
 
 void AdvisorForm::closeEvent(QCloseEvent* event) {
     RunGuarded(this, [this] {
-        if (rbLastCalc_->isChecked()) {
+        if (options_->LastCalcChosen()) {
             buffer_->SaveLastCalc(AppObjects().RegIni());
         }
     });
@@ -371,13 +324,10 @@ void AdvisorForm::PageChanged(int index) {
     RunGuarded(this, [this, index] {
         TStRegIniEx& regIni = AppObjects().RegIni();
         if (shownPage_ == OptionsPage()) {
-            ControlsToOptionsRecord();
-            buffer_->SaveOptions(regIni);
+            options_->Leave(regIni);
         }
         if (index == OptionsPage()) {
-            buffer_->LoadOptions(regIni);
-            OptionsRecordToControls();
-            EnableOptions();
+            options_->Enter(regIni);
         }
     });
     shownPage_ = index;
@@ -471,44 +421,6 @@ void AdvisorForm::CalcRecordToControls() {
     }
 }
 
-void AdvisorForm::ControlsToOptionsRecord() {
-    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        buffer_->SetDefaultInput(
-            field, ReadValue(defaultControls_[field], buffer_->Layout().defaults[field].caption));
-    }
-    OptionStates& states = buffer_->OptionsRecord.states;
-    states.lastCalc = rbLastCalc_->isChecked();
-    states.defaults = rbDefaults_->isChecked();
-    states.local = rbLocal_->isChecked();
-    states.global = rbGlobal_->isChecked();
-    states.publisher = rbPublisher_->isChecked();
-}
-
-void AdvisorForm::OptionsRecordToControls() {
-    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        ShowValue(defaultControls_[field], buffer_->OptionsRecord.fields[field]);
-    }
-    const OptionStates& states = buffer_->OptionsRecord.states;
-    const std::array<std::pair<QRadioButton*, bool>, 5> radios = {
-        {{rbLastCalc_, states.lastCalc},
-         {rbDefaults_, states.defaults},
-         {rbLocal_, states.local},
-         {rbGlobal_, states.global},
-         {rbPublisher_, states.publisher}}};
-    for (const auto& [button, checked] : radios) {
-        const QSignalBlocker blocker(button);
-        if (checked) {
-            button->setChecked(true);
-        }
-    }
-}
-
-void AdvisorForm::EnableOptions() {
-    const bool defaults = rbDefaults_->isChecked();
-    gbxDefaults_->setEnabled(defaults);
-    gbxLocalDefaults_->setEnabled(defaults && rbLocal_->isChecked());
-}
-
 void AdvisorForm::btnUndoClick() {
     CalcRecordToControls();
 }
@@ -516,9 +428,8 @@ void AdvisorForm::btnUndoClick() {
 void AdvisorForm::btnResetClick() {
     RunGuarded(this, [this] {
         buffer_->Reset(AppObjects().RegIni());
-        OptionsRecordToControls();
+        options_->Show();
         CalcRecordToControls();
-        EnableOptions();
     });
 }
 

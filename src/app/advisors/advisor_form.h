@@ -9,16 +9,16 @@
 #include "app/shell/calculator_window.h"
 #include "core/advisors/advisor_buffer.h"
 
-class QGroupBox;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace qv {
+
+class CalculatorOptionsPage;
 
 // The window of an advisor: the input pages the advisor lays out from its fields, a results
 // page with the narrative, an "Options" page from the buffer's local defaults, the button row
@@ -64,7 +64,6 @@ class AdvisorForm : public CalculatorWindow {
     void btnCopyClick();
     void btnPrintClick();
     void btnHelpClick();
-    void EnableOptions();
     void ShowPage(int index);
 
     // The "&File" menu's work once a file is chosen: loading neither analyses nor changes the
@@ -102,8 +101,6 @@ class AdvisorForm : public CalculatorWindow {
     void Analyse();
     void ControlsToCalcRecord();
     void CalcRecordToControls();
-    void ControlsToOptionsRecord();
-    void OptionsRecordToControls();
     void ShowNarrative();
     int HelpContextOfFocus() const;
 
@@ -112,10 +109,10 @@ class AdvisorForm : public CalculatorWindow {
     TReportPrinter report_;
     QMenuBar* menuBar_ = nullptr;
     QTabWidget* pages_ = nullptr;
+    CalculatorOptionsPage* options_ = nullptr;
     std::vector<QWidget*> inputPages_;
     std::vector<QWidget*> controls_;
     std::vector<QLabel*> labels_;
-    std::vector<QWidget*> defaultControls_;
     QPlainTextEdit* memo_ = nullptr;
     QPushButton* btnPrint_ = nullptr;
     QPushButton* btnCopy_ = nullptr;
@@ -125,13 +122,6 @@ class AdvisorForm : public CalculatorWindow {
     QPushButton* btnNext_ = nullptr;
     QPushButton* btnHelp_ = nullptr;
     QPushButton* btnClose_ = nullptr;
-    QRadioButton* rbLastCalc_ = nullptr;
-    QRadioButton* rbDefaults_ = nullptr;
-    QRadioButton* rbLocal_ = nullptr;
-    QRadioButton* rbGlobal_ = nullptr;
-    QRadioButton* rbPublisher_ = nullptr;
-    QGroupBox* gbxDefaults_ = nullptr;
-    QGroupBox* gbxLocalDefaults_ = nullptr;
     int shownPage_ = 0;
     bool calculated_ = false;
     bool started_ = false;

@@ -28,10 +28,14 @@
 
 #include "app/amortization/amort_details_dialog.h"
 #include "app/amortization/amort_settings_dialog.h"
+#include "app/amortization/amort_summary_window.h"
 #include "app/amortization/apr_detail_window.h"
+#include "app/amortization/apr_disclosure_print.h"
+#include "app/amortization/charts_window.h"
 #include "app/amortization/schedule_grid_model.h"
 #include "app/amortization/year_tab_bar.h"
 #include "app/help/help_window.h"
+#include "app/loandb/amort_database_commands.h"
 #include "app/printing/shared_printer.h"
 #include "app/settings/file_dialogs.h"
 #include "app/shell/app_objects.h"
@@ -297,6 +301,8 @@ void TcalcAmort::ConnectCommands() {
     connect(menus_.save, &QAction::triggered, this, &TcalcAmort::mnuSaveClick);
     connect(menus_.print, &QAction::triggered, this, &TcalcAmort::btnPrintClick);
     connect(menus_.exportCsv, &QAction::triggered, this, &TcalcAmort::mnuExportCsvClick);
+    connect(menus_.databasePath, &QAction::triggered, this, [this] { ChooseDatabaseFolder(this); });
+    connect(menus_.packDatabase, &QAction::triggered, this, [this] { PackDatabase(this); });
     connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_.copy, &QAction::triggered, this, &TcalcAmort::btnCopyClick);
     connect(menus_.reset, &QAction::triggered, this, &TcalcAmort::btnResetClick);
@@ -304,6 +310,15 @@ void TcalcAmort::ConnectCommands() {
     connect(menus_.calc, &QAction::triggered, this, &TcalcAmort::btnCalcClick);
     connect(menus_.reCalc, &QAction::triggered, this, &TcalcAmort::btnReCalcClick);
     connect(menus_.aprDetail, &QAction::triggered, this, &TcalcAmort::mnuAprDetailClick);
+    connect(menus_.summary, &QAction::triggered, this, [this] { ShowAmortSummary(this, Amort()); });
+    connect(menus_.aprDisclosure, &QAction::triggered, this,
+            [this] { RunAprDisclosure(this, Amort()); });
+    const auto charts = [this] {
+        ShowAmortCharts(this, Amort().Periods(), Amort().PaymentsPerYear(),
+                        Flags().buttonHints && Flags().toolbarHints);
+    };
+    connect(menus_.charts, &QAction::triggered, this, charts);
+    connect(btnChart_, &QToolButton::clicked, this, charts);
     connect(menus_.loanSettings, &QAction::triggered, this, &TcalcAmort::mnuLoanSettingsClick);
     connect(menus_.forcePayment, &QAction::toggled, this,
             [this](bool checked) { Amort().Preferences.ForcePaymentCalc = checked; });
@@ -629,6 +644,13 @@ void TcalcAmort::mnuLoadClick() {
 }
 
 bool TcalcAmort::LoadFile() {
+    if (!Amort().Preferences.QuickSaveAndLoad) {
+        if (!LoadLoanFromDatabase(this, Amort())) {
+            return true;
+        }
+        ShowInputs();
+        return RecalculateShown();
+    }
     TStRegIniEx& regIni = AppObjects().RegIni();
     const std::string chosen =
         OpenFileDialog(kFileExtension, kOpenDescription, regIni.DataPath(), this);
@@ -658,6 +680,16 @@ bool TcalcAmort::btnSaveClick() {
         return false;
     }
     ShowResults(false);
+    const bool saved =
+        Amort().Preferences.QuickSaveAndLoad ? SaveFile() : SaveLoanToDatabase(this, Amort());
+    // The schedule is still the one of the inputs on screen, saved or not.
+    ShowResults(true);
+    YearsChange(years_->currentIndex());
+    SetCalculated(true);
+    return saved;
+}
+
+bool TcalcAmort::SaveFile() {
     EditDetails();
     TStRegIniEx& regIni = AppObjects().RegIni();
     const std::string chosen = SaveFileDialog(kFileExtension, kSaveFilter, regIni.DataPath(), this);
@@ -674,10 +706,6 @@ bool TcalcAmort::btnSaveClick() {
             saved = true;
         });
     }
-    // The schedule is still the one of the inputs on screen, saved or not.
-    ShowResults(true);
-    YearsChange(years_->currentIndex());
-    SetCalculated(true);
     return saved;
 }
 
@@ -812,8 +840,6 @@ void TcalcAmort::ApplyEnabling() {
     const bool shown = resultsShown_;
     const bool options = onOptionsPage_;
     const bool reCalc = shown && Amort().CalcRecord.Index(B::kAmortMthd) != kRuleOf78s;
-    // Saving and loading through the loan database are not offered yet: only "Quick Save &&
-    // Load" files.
     const bool files = Amort().Preferences.QuickSaveAndLoad;
 
     for (QToolButton* button : {btnFirst_, btnPrev_, btnNext_, btnLast_}) {
@@ -821,12 +847,11 @@ void TcalcAmort::ApplyEnabling() {
     }
     btnCalc_->setEnabled(!shown);
     btnReCalc_->setEnabled(reCalc);
-    btnSave_->setEnabled(shown && files);
-    btnOpen_->setEnabled(files);
+    btnSave_->setEnabled(shown);
+    btnOpen_->setEnabled(true);
     btnPrint_->setEnabled(shown);
     btnCopy_->setEnabled(shown);
-    // The chart comes with the chart window.
-    btnChart_->setEnabled(false);
+    btnChart_->setEnabled(shown);
 
     for (QAction* menu : menus_.topLevel) {
         menu->setEnabled(!options || menu == menus_.help);
@@ -834,12 +859,12 @@ void TcalcAmort::ApplyEnabling() {
     const auto enable = [options](QAction* item, bool enabled) {
         item->setEnabled(enabled && !options);
     };
-    enable(menus_.load, files);
-    enable(menus_.save, shown && Calculated() && files);
+    enable(menus_.load, true);
+    enable(menus_.save, shown && Calculated());
     enable(menus_.print, btnPrint_->isEnabled());
     enable(menus_.exportCsv, shown);
-    enable(menus_.databasePath, false);
-    enable(menus_.packDatabase, false);
+    enable(menus_.databasePath, !files);
+    enable(menus_.packDatabase, !files);
     enable(menus_.exit, true);
     enable(menus_.copy, btnCopy_->isEnabled());
     enable(menus_.reset, true);
@@ -848,6 +873,9 @@ void TcalcAmort::ApplyEnabling() {
     enable(menus_.reCalc, reCalc);
     enable(menus_.aprDetail, reCalc);
     enable(menus_.schedule, reCalc);
+    enable(menus_.summary, reCalc);
+    enable(menus_.aprDisclosure, reCalc);
+    enable(menus_.charts, btnChart_->isEnabled());
     enable(menus_.loanSettings, true);
     for (QAction* item :
          {menus_.forcePayment, menus_.optimizePayments, menus_.quickSave, menus_.recalcPayment}) {
@@ -860,9 +888,8 @@ void TcalcAmort::ApplyEnabling() {
     for (QAction* item : menus_.adjust) {
         enable(item, false);
     }
-    for (QAction* item :
-         {menus_.payments->menuAction(), menus_.rates->menuAction(), menus_.summary, menus_.balloon,
-          menus_.fees, menus_.interestOnly, menus_.aprDisclosure, menus_.charts}) {
+    for (QAction* item : {menus_.payments->menuAction(), menus_.rates->menuAction(), menus_.balloon,
+                          menus_.fees, menus_.interestOnly}) {
         enable(item, false);
     }
     priorYear_->setEnabled(shown);

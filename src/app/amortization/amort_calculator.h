@@ -105,6 +105,8 @@ class TcalcAmort : public CalculatorForm {
 
     bool RecalculateShown();
     bool LoadFile();
+    // The ".amo" file of "Quick Save && Load", after the borrower's and the loan's details.
+    bool SaveFile();
     // Controls to the buffer; false, after saying why, when a field cannot be read.
     bool TakeInputs();
     // The borrower's and the loan's details, edited before a save or a print; true on OK.

@@ -4,12 +4,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -17,12 +15,14 @@
 #include <array>
 #include <cmath>
 
+#include "app/calculators/calculator_options_page.h"
 #include "app/calculators/field_values.h"
 #include "app/help/help_window.h"
 #include "app/printing/shared_printer.h"
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 #include "core/calculators/field_range_error.h"
 #include "core/calculators/last_calculated.h"
 #include "core/calculators/masks.h"
@@ -52,10 +52,6 @@ constexpr std::array<ButtonSpec, 7> kButtons = {{
     {"btnUndo", "&Undo", "Undo changes since last calculation.", 29},
     {"btnClose", "Close", "Close [Esc]", 381},
 }};
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The picture of a field: the table's own, or the user's country's mask of its kind. Date
 // fields keep the designed picture everywhere, as their printouts do.
@@ -87,11 +83,12 @@ CalculatorForm::CalculatorForm(std::unique_ptr<TbufCalculator> buffer, QWidget* 
 
 CalculatorForm::CalculatorForm(std::unique_ptr<TbufCalculator> buffer, QWidget* owner,
                                const Parts& parts)
-    : CalculatorWindow(Text(buffer->Layout().name), owner, Text(buffer->Layout().captionStem)),
+    : CalculatorWindow(ToQString(buffer->Layout().name), owner,
+                       ToQString(buffer->Layout().captionStem)),
       buffer_(std::move(buffer)),
       parts_(parts) {
     const CalculatorLayout& layout = buffer_->Layout();
-    setObjectName(Text(layout.windowClass));
+    setObjectName(ToQString(layout.windowClass));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -130,7 +127,7 @@ QWidget* CalculatorForm::MakeControl(FieldKind kind, std::string_view mask,
     if (kind == FieldKind::Combo) {
         auto* combo = new QComboBox;
         for (std::string_view item : items) {
-            combo->addItem(Text(item));
+            combo->addItem(ToQString(item));
         }
         combo->setMaxVisibleItems(combo->count());
         control = combo;
@@ -166,7 +163,7 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
     page->setObjectName(QStringLiteral("pgCalculator"));
     auto* box = new QVBoxLayout(page);
     if (!layout.instruction.empty()) {
-        auto* instruction = new QLabel(Text(layout.instruction));
+        auto* instruction = new QLabel(ToQString(layout.instruction));
         instruction->setObjectName(QStringLiteral("lInstruction"));
         box->addWidget(instruction);
     }
@@ -175,8 +172,8 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
     grid->setVerticalSpacing(4);
     for (int field = 0; field < buffer_->FieldCount(); ++field) {
         const FieldSpec& spec = buffer_->Field(field);
-        auto* label = new QLabel(Text(spec.caption), page);
-        label->setObjectName(Text(spec.label));
+        auto* label = new QLabel(ToQString(spec.caption), page);
+        label->setObjectName(ToQString(spec.label));
         labels_.push_back(label);
         if (spec.kind == FieldKind::Label) {
             controls_.push_back(nullptr);
@@ -187,7 +184,7 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
             continue;
         }
         QWidget* control = MakeControl(spec.kind, spec.mask, spec.items, spec.output);
-        control->setObjectName(Text(spec.control));
+        control->setObjectName(ToQString(spec.control));
         control->setProperty(kHelpContextProperty, spec.helpContext);
         if (!spec.output) {
             label->setBuddy(control);
@@ -195,7 +192,7 @@ QWidget* CalculatorForm::BuildCalculatorPage() {
         auto* asterisk = new QLabel;
         if (!spec.asterisk.empty()) {
             asterisk->setText(QStringLiteral("*"));
-            asterisk->setObjectName(Text(spec.asterisk));
+            asterisk->setObjectName(ToQString(spec.asterisk));
             // Its place stays when it is hidden, so that nothing beside the fields moves.
             QSizePolicy policy = asterisk->sizePolicy();
             policy.setRetainSizeWhenHidden(true);
@@ -265,63 +262,19 @@ void CalculatorForm::AddButtons(QBoxLayout* box) {
     connect(buttons_[6], &QPushButton::clicked, this, &QWidget::close);
 }
 
+QBoxLayout* CalculatorForm::OptionsRow() const {
+    return options_->Row();
+}
+
 QWidget* CalculatorForm::BuildOptionsPage() {
-    const CalculatorLayout& layout = buffer_->Layout();
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("pgOptions"));
-    optionsRow_ = new QHBoxLayout(page);
-    auto* box = new QVBoxLayout;
-    optionsRow_->addLayout(box);
-
-    auto radio = [](const char* name, const char* caption, QLayout* into) {
-        auto* button = new QRadioButton(QString::fromUtf8(caption));
-        button->setObjectName(QString::fromLatin1(name));
-        into->addWidget(button);
-        return button;
-    };
-    auto* gbxWhen = new QGroupBox(QStringLiteral(" &When calculator opens use : "));
-    gbxWhen->setObjectName(QStringLiteral("gbxWhen"));
-    auto* whenBox = new QVBoxLayout(gbxWhen);
-    rbLastCalc_ = radio("rbLastCalc", "Last entered calculation", whenBox);
-    rbDefaults_ = radio("rbDefaults", "Defaults", whenBox);
-    box->addWidget(gbxWhen);
-
-    gbxDefaults_ = new QGroupBox(QStringLiteral(" &Defaults are : "));
-    gbxDefaults_->setObjectName(QStringLiteral("gbxDefaults"));
-    auto* defaultsBox = new QHBoxLayout(gbxDefaults_);
-    rbLocal_ = radio("rbLocal", "Local", defaultsBox);
-    rbGlobal_ = radio("rbGlobal", "Global", defaultsBox);
-    rbPublisher_ = radio("rbPublisher", "Publisher's", defaultsBox);
-    box->addWidget(gbxDefaults_);
-
-    gbxLocalDefaults_ = new QGroupBox(QStringLiteral("Local Defaults"));
-    gbxLocalDefaults_->setObjectName(QStringLiteral("gbxLocalDefaults"));
-    auto* grid = new QGridLayout(gbxLocalDefaults_);
-    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        const DefaultFieldSpec& spec = layout.defaults[field];
-        auto* label = new QLabel(Text(spec.caption));
-        label->setObjectName(Text(spec.label));
-        if (spec.kind == FieldKind::Label) {
-            grid->addWidget(label, field, 0, 1, 2);
-            defaultControls_.push_back(nullptr);
-            continue;
-        }
-        QWidget* control = MakeControl(spec.kind, spec.mask, spec.items, false);
-        control->setObjectName(Text(spec.control));
-        control->setProperty(kHelpContextProperty, spec.helpContext);
-        label->setBuddy(control);
-        grid->addWidget(label, field, 0);
-        grid->addWidget(control, field, 1);
-        defaultControls_.push_back(control);
-    }
-    grid->setColumnStretch(1, 1);
-    box->addWidget(gbxLocalDefaults_);
-    box->addStretch();
-
-    for (QRadioButton* button : {rbLastCalc_, rbDefaults_, rbLocal_, rbGlobal_, rbPublisher_}) {
-        connect(button, &QRadioButton::clicked, this, &CalculatorForm::EnableOptions);
-    }
-    return page;
+    options_ = new CalculatorOptionsPage(
+        *buffer_, QStringLiteral("Local Defaults"), [this](const DefaultFieldSpec& spec) {
+            QWidget* control = MakeControl(spec.kind, spec.mask, spec.items, false);
+            control->setObjectName(ToQString(spec.control));
+            control->setProperty(kHelpContextProperty, spec.helpContext);
+            return control;
+        });
+    return options_;
 }
 
 void CalculatorForm::ControlsToCalcRecord() {
@@ -393,48 +346,6 @@ bool CalculatorForm::InputsMatchFigures() {
     return true;
 }
 
-void CalculatorForm::ControlsToOptionsRecord() {
-    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        if (defaultControls_[field] != nullptr) {
-            buffer_->SetDefaultInput(field, ReadValue(defaultControls_[field],
-                                                      buffer_->Layout().defaults[field].caption));
-        }
-    }
-    OptionStates& states = buffer_->OptionsRecord.states;
-    states.lastCalc = rbLastCalc_->isChecked();
-    states.defaults = rbDefaults_->isChecked();
-    states.local = rbLocal_->isChecked();
-    states.global = rbGlobal_->isChecked();
-    states.publisher = rbPublisher_->isChecked();
-}
-
-void CalculatorForm::OptionsRecordToControls() {
-    for (int field = 0; field < buffer_->DefaultCount(); ++field) {
-        if (defaultControls_[field] != nullptr) {
-            ShowValue(defaultControls_[field], buffer_->OptionsRecord.fields[field]);
-        }
-    }
-    const OptionStates& states = buffer_->OptionsRecord.states;
-    const std::array<std::pair<QRadioButton*, bool>, 5> radios = {
-        {{rbLastCalc_, states.lastCalc},
-         {rbDefaults_, states.defaults},
-         {rbLocal_, states.local},
-         {rbGlobal_, states.global},
-         {rbPublisher_, states.publisher}}};
-    for (const auto& [button, checked] : radios) {
-        const QSignalBlocker blocker(button);
-        if (checked) {
-            button->setChecked(true);
-        }
-    }
-}
-
-void CalculatorForm::EnableOptions() {
-    const bool defaults = rbDefaults_->isChecked();
-    gbxDefaults_->setEnabled(defaults);
-    gbxLocalDefaults_->setEnabled(defaults && rbLocal_->isChecked());
-}
-
 void CalculatorForm::showEvent(QShowEvent* event) {
     CalculatorWindow::showEvent(event);
     if (!started_) {
@@ -455,9 +366,8 @@ void CalculatorForm::Start() {
         buffer_->LoadOptions(regIni);
         buffer_->ChooseStartingValues(regIni);
     });
-    OptionsRecordToControls();
+    options_->Show();
     CalcRecordToControls();
-    EnableOptions();
     ApplyButtonHints();
     auto first = std::find_if(controls_.begin(), controls_.end(), [](QWidget* c) {
         return c != nullptr && (c->focusPolicy() & Qt::TabFocus);
@@ -476,7 +386,7 @@ void CalculatorForm::ApplyButtonHints() {
 
 void CalculatorForm::closeEvent(QCloseEvent* event) {
     RunGuarded(this, [this] {
-        if (rbLastCalc_->isChecked()) {
+        if (options_->LastCalcChosen()) {
             buffer_->SaveLastCalc(AppObjects().RegIni());
         }
     });
@@ -505,12 +415,9 @@ void CalculatorForm::PageChanged(int index) {
     RunGuarded(this, [this, index] {
         TStRegIniEx& regIni = AppObjects().RegIni();
         if (index == 0) {
-            ControlsToOptionsRecord();
-            buffer_->SaveOptions(regIni);
+            options_->Leave(regIni);
         } else {
-            buffer_->LoadOptions(regIni);
-            OptionsRecordToControls();
-            EnableOptions();
+            options_->Enter(regIni);
         }
     });
 }
@@ -539,9 +446,8 @@ void CalculatorForm::btnUndoClick() {
 void CalculatorForm::btnResetClick() {
     RunGuarded(this, [this] {
         buffer_->Reset(AppObjects().RegIni());
-        OptionsRecordToControls();
+        options_->Show();
         CalcRecordToControls();
-        EnableOptions();
     });
 }
 

@@ -10,14 +10,14 @@
 #include "core/calculators/calculator_buffer.h"
 
 class QBoxLayout;
-class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
 
 namespace qv {
+
+class CalculatorOptionsPage;
 
 // The window of every calculator, built from its buffer's layout table: a "Calculator"
 // page with the fields, their labels, asterisks and the seven buttons, and an "Options" page
@@ -56,7 +56,6 @@ class CalculatorForm : public CalculatorWindow {
     void btnCopyClick();
     void btnPrintClick();
     void btnHelpClick();
-    void EnableOptions();
 
     // The help topic F1 opens on a control, a page or a menu item.
     static void SetHelpContext(QObject* object, int context);
@@ -85,8 +84,6 @@ class CalculatorForm : public CalculatorWindow {
     // The record <-> controls moves; filling controls never fires their change signals.
     void ControlsToCalcRecord();
     void CalcRecordToControls();
-    void ControlsToOptionsRecord();
-    void OptionsRecordToControls();
     // A field's control; nothing for a field of a caption only.
     QWidget* Control(int field) const { return controls_.at(field); }
     QLabel* Label(int field) const { return labels_.at(field); }
@@ -100,7 +97,7 @@ class CalculatorForm : public CalculatorWindow {
     // The Calculator page's row whose first item is the field grid.
     QBoxLayout* CalculatorRow() const { return calculatorRow_; }
     // The Options page's row whose first item is the column of group boxes.
-    QBoxLayout* OptionsRow() const { return optionsRow_; }
+    QBoxLayout* OptionsRow() const;
 
   private:
     QWidget* BuildCalculatorPage();
@@ -121,21 +118,13 @@ class CalculatorForm : public CalculatorWindow {
     Parts parts_;
     TReportPrinter report_;
     QTabWidget* pages_ = nullptr;
+    CalculatorOptionsPage* options_ = nullptr;
     QVBoxLayout* windowBox_ = nullptr;
     QBoxLayout* calculatorRow_ = nullptr;
-    QBoxLayout* optionsRow_ = nullptr;
     std::vector<QLabel*> labels_;
     std::vector<QWidget*> controls_;
     std::vector<QLabel*> asterisks_;
-    std::vector<QWidget*> defaultControls_;
     std::vector<QPushButton*> buttons_;
-    QRadioButton* rbLastCalc_ = nullptr;
-    QRadioButton* rbDefaults_ = nullptr;
-    QRadioButton* rbLocal_ = nullptr;
-    QRadioButton* rbGlobal_ = nullptr;
-    QRadioButton* rbPublisher_ = nullptr;
-    QGroupBox* gbxDefaults_ = nullptr;
-    QGroupBox* gbxLocalDefaults_ = nullptr;
     QPushButton* btnCalc_ = nullptr;
     bool calculated_ = false;
     bool inputsEdited_ = false;

@@ -47,8 +47,7 @@ QString WhyNotWritable(const QString& path) {
 
 }  // namespace
 
-void ReportObject::Render(QPrinter& printer) const {
-    QPainter painter;
+void BeginPainting(QPainter& painter, QPrinter& printer) {
     if (!painter.begin(&printer)) {
         const QString file = printer.outputFileName();
         if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
@@ -59,6 +58,11 @@ void ReportObject::Render(QPrinter& printer) const {
         throw EPrinterError("The printer \"" + printer.printerName().toStdString() +
                             "\" could not be started.");
     }
+}
+
+void ReportObject::Render(QPrinter& printer) const {
+    QPainter painter;
+    BeginPainting(painter, printer);
     PainterCanvas canvas(painter, printer, setup_);
     if (onPrint_) {
         onPrint_(canvas);

@@ -5,6 +5,7 @@
 #include "core/printing/page_setup.h"
 #include "core/printing/report_canvas.h"
 
+class QPainter;
 class QPrinter;
 
 namespace qv {
@@ -39,5 +40,9 @@ class ReportObject {
     PrintEvent onPrint_;
     BeforePrintEvent onBeforePrint_;
 };
+
+// Starts `painter` on a printer that is set up but not yet printing. Throws EPrinterError
+// naming the PDF file that cannot be written or the printer that cannot start.
+void BeginPainting(QPainter& painter, QPrinter& printer);
 
 }  // namespace qv

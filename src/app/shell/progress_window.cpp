@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/shell/loan_database_upkeep.h"
+#include "app/loandb/amort_database_commands.h"
+#include "core/loandb/amort_data_module.h"
 
 namespace qv {
 
@@ -45,15 +46,20 @@ void TfrmProgress::SetProgress(int percent) {
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TfrmProgress::RunFirstRunUpkeep() {
-    const UpkeepProgress follow = [this](int percent) { SetProgress(percent); };
+void TfrmProgress::PackAndReindex(const std::filesystem::path& folder) {
+    TdmAmort module(folder);
+    module.SetProgress([this](int percent) { SetProgress(percent); });
     SetStatus(QStringLiteral("Packing..."));
-    PackLoanTables(follow);
+    module.PackTables();
     SetStatus(QStringLiteral("Finished"));
     SetProgress(0);
     SetStatus(QStringLiteral("Creating indicies..."));
-    RebuildLoanIndexes(follow);
+    module.RebuildIndexes();
     SetStatus(QStringLiteral("Finished"));
+}
+
+void TfrmProgress::RunFirstRunUpkeep() {
+    PackAndReindex(LoanDatabaseFolder());
 }
 
 }  // namespace qv

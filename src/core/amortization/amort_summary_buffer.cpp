@@ -96,7 +96,11 @@ void TbufAmortSum::WriteInputs(TStRegIni& regIni) const {
 }
 
 void TbufAmortSum::SetPeriod(int period) {
-    Period = static_cast<std::int16_t>(period);
+    // Beyond the 16-bit range a period would wrap onto another row; held at the range's ends
+    // it is refused as beyond the loan instead.
+    Period =
+        static_cast<std::int16_t>(std::clamp<int>(period, std::numeric_limits<std::int16_t>::min(),
+                                                  std::numeric_limits<std::int16_t>::max()));
     ByDate = period == 0;
 }
 

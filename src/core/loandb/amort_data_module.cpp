@@ -101,10 +101,16 @@ AmortDbError NotCreatedError(const TTableDef& table) {
     return AmortDbError::LoansNotCreated;
 }
 
+// The folder is made first: the default one does not exist until the database is first used.
+std::unique_ptr<TDbConnection> OpenInFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return OpenSqliteDatabase(folder / kLoanDatabaseFileName);
+}
+
 }  // namespace
 
 TdmAmort::TdmAmort(const std::filesystem::path& folder)
-    : folder_(folder), db_(OpenSqliteDatabase(DatabaseFile(folder))), stampSource_(ClockStamp) {
+    : folder_(folder), db_(OpenInFolder(folder)), stampSource_(ClockStamp) {
     CreateTables();
 }
 
@@ -282,6 +288,15 @@ bool TdmAmort::LoadLoan(std::string_view accountNumber, std::string_view loanNum
     std::vector<TPeriodRecord> periods;
     while (rows->Step()) {
         periods.push_back(ReadTransRow(*rows));
+    }
+    // The recalculation after a load carries the running totals on from the origination row's,
+    // which the table does not keep: they are that row's own figures, as the schedule starts them.
+    if (!periods.empty()) {
+        TPeriodRecord& origination = periods.front();
+        origination.RunningPayment = origination.Payment;
+        origination.RunningExtra = origination.ExtraPayment;
+        origination.RunningPrincipal = origination.Principal;
+        origination.RunningInterest = origination.Interest;
     }
     TLoanHeader header = loan->Header;
     header.FinalBalloonAmount = balloon ? *balloon : header_->FinalBalloonAmount;

@@ -52,13 +52,17 @@ using TStampSource = std::function<TRecordStamp()>;
 // of the module takes all of it back. Platform failures raise EDbEngine.
 class TdmAmort {
   public:
-    // Opens the database in `folder`, creating the file and any missing table or index tag.
+    // Opens the database in `folder`, creating the folder, the file and any missing table or
+    // index tag.
     explicit TdmAmort(const std::filesystem::path& folder);
     ~TdmAmort();
     TdmAmort(const TdmAmort&) = delete;
     TdmAmort& operator=(const TdmAmort&) = delete;
 
     static std::filesystem::path DatabaseFile(const std::filesystem::path& folder);
+    // Whether the folder holds a loan database: this module's file or a version-1 database's
+    // account table to take over.
+    static bool HoldsDatabase(const std::filesystem::path& folder);
 
     // The date and time stamped on the rows written; the clock unless set.
     void SetStampSource(TStampSource source);

@@ -197,6 +197,12 @@ TLoanRecord Version1Loan(const TDbfTable& loans, std::size_t row) {
 
 }  // namespace
 
+bool TdmAmort::HoldsDatabase(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::is_regular_file(DatabaseFile(folder), ignored) ||
+           FileInFolder(folder, kSourceNames[kAccnts]).has_value();
+}
+
 bool TdmAmort::HasVersion1Tables() const {
     const std::optional<fs::path> sysinfo = FileInFolder(folder_, kSourceNames[kSysinfo]);
     if (!sysinfo) {

@@ -170,4 +170,31 @@ bool LogicalOf(const TDbValue& value) {
     return WholeNumberOf(value, 0, 1) != 0;
 }
 
+std::string ColumnText(const TDbValue& value, const TColumnDef& column) {
+    if (std::holds_alternative<std::monostate>(value)) {
+        return {};
+    }
+    switch (column.Kind) {
+        case TColumnKind::Character:
+            return TextOf(value, column.Width);
+        case TColumnKind::Numeric: {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*Lf", column.Decimals, NumberOf(value));
+            return text;
+        }
+        case TColumnKind::Date: {
+            int day = 0;
+            int month = 0;
+            int year = 0;
+            DateToDMY(DateOf(value), day, month, year);
+            char text[16];
+            std::snprintf(text, sizeof text, "%02d/%02d/%04d", month, day, year);
+            return text;
+        }
+        case TColumnKind::Logical:
+            return LogicalOf(value) ? "T" : "F";
+    }
+    return {};
+}
+
 }  // namespace qv

@@ -6,6 +6,7 @@
 
 #include "core/finance/day_number.h"
 #include "core/loandb/db_connection.h"
+#include "core/loandb/loandb_schema.h"
 
 namespace qv {
 
@@ -33,5 +34,9 @@ long double NumberOf(const TDbValue& value);
 std::int64_t WholeNumberOf(const TDbValue& value, std::int64_t lo, std::int64_t hi);
 TDayNumber DateOf(const TDbValue& value);
 bool LogicalOf(const TDbValue& value);
+
+// A stored value as a grid of the table shows it: text as stored, a number with its column's
+// decimals, a date "mm/dd/yyyy", a logical "T" or "F", NULL as nothing.
+std::string ColumnText(const TDbValue& value, const TColumnDef& column);
 
 }  // namespace qv

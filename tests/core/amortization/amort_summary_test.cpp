@@ -126,6 +126,18 @@ TEST_F(AmortSummaryTest, DatesAndPeriodsOutsideTheLoanAreRefusedWithTheirMessage
     EXPECT_EQ(ErrorOf(summary), ScheduleErrorMessage(ScheduleError::PeriodOutOfRange));
 }
 
+// A period typed beyond the 16-bit range must not wrap onto a row of the loan.
+TEST_F(AmortSummaryTest, PeriodsBeyondTheirRangeAreRefusedRatherThanWrapped) {
+    MonthlyLoan(loan_);
+    S summary(&loan_);
+    for (int period : {65548, 65596, -65531}) {
+        summary.SetPeriod(period);
+        EXPECT_FALSE(summary.ByDate) << period;
+        EXPECT_EQ(ErrorOf(summary), ScheduleErrorMessage(ScheduleError::PeriodOutOfRange))
+            << period;
+    }
+}
+
 TEST_F(AmortSummaryTest, ALoanWithoutExtraPaymentsShowsNoneAndSavesNoInterest) {
     MonthlyLoan(loan_);
     S summary(&loan_);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -300,6 +301,33 @@ TEST_F(LoanDbTest, SavingTwiceLeavesOneRowPerPeriodAndALoadedLoanRecalculatesToT
               saved.CalcRecord.Value(TbufFlexAmort::kRate));
 }
 
+// The odd days' interest is paid with the origination, so the running totals start at the
+// origination row, which the table keeps no running totals for.
+TEST_F(LoanDbTest, ALoadedLoanWithOddDaysInterestRecalculatesToTheSameRunningTotals) {
+    TAccountInfo info = Borrower("Jane", "Smith");
+    TbufFlexAmort saved(info);
+    CalculateMonthlyLoan(saved, 150000, 6.5, 360, D(2026, 12, 14));
+    ASSERT_GT(saved.Periods().front().Payment, 0.0);
+    std::string account;
+    const std::string loan = SaveForNewAccount(saved, &account);
+
+    TAccountInfo loadedInfo;
+    TbufFlexAmort loaded(loadedInfo);
+    Module().BeginTransfer(loaded, TTransferMode::Load);
+    ASSERT_TRUE(Module().FinishTransfer(account, loan));
+    loaded.ReCalc();
+    ASSERT_EQ(loaded.Periods().size(), saved.Periods().size());
+    const auto cents = [](double value) { return std::llround(value * 100); };
+    for (std::size_t i = 0; i < saved.Periods().size(); ++i) {
+        const TPeriodRecord& a = saved.Periods()[i];
+        const TPeriodRecord& b = loaded.Periods()[i];
+        EXPECT_EQ(cents(b.RunningPayment), cents(a.RunningPayment)) << "row " << i;
+        EXPECT_EQ(cents(b.RunningPrincipal), cents(a.RunningPrincipal)) << "row " << i;
+        EXPECT_EQ(cents(b.RunningInterest), cents(a.RunningInterest)) << "row " << i;
+        EXPECT_EQ(cents(b.RunningExtra), cents(a.RunningExtra)) << "row " << i;
+    }
+}
+
 TEST_F(LoanDbTest, ASavedRowKeepsTheFieldsOnlyTheDatabaseGivesAMeaning) {
     TAccountInfo info = Borrower("Jane", "Smith");
     TbufFlexAmort saved(info);
@@ -449,6 +477,25 @@ TEST(LoanDbVersion, ASysinfoWhoseNineteenthColumnIsNotDbverIsVersionOne) {
         ->Execute("CREATE TABLE sysinfo (LASTLOANNO NUMERIC(9,0), LASTACCTNO CHAR(20))");
     TdmAmort module(folder.Path());
     EXPECT_DOUBLE_EQ(module.DatabaseVersion(), -1.0);
+}
+
+TEST(LoanDbFolder, AMissingFolderIsMadeAndAFolderHoldsADatabaseByItsFileOrAVersion1Table) {
+    test::ScratchFolder scratch;
+    const std::filesystem::path folder = scratch.Path() / "Quorvant" / "Data";
+    EXPECT_FALSE(TdmAmort::HoldsDatabase(folder));
+    {
+        TdmAmort module(folder);
+        EXPECT_DOUBLE_EQ(module.DatabaseVersion(), kLoanDatabaseVersion);
+    }
+    EXPECT_TRUE(TdmAmort::HoldsDatabase(folder));
+
+    const std::filesystem::path old = scratch.Path() / "old";
+    std::filesystem::create_directories(old);
+    EXPECT_FALSE(TdmAmort::HoldsDatabase(old));
+    std::ofstream(old / "ACCNTS.DBF") << "x";
+    EXPECT_TRUE(TdmAmort::HoldsDatabase(old)) << "a version-1 table is found in any case";
+    EXPECT_FALSE(std::filesystem::exists(TdmAmort::DatabaseFile(old)))
+        << "looking at a folder creates nothing in it";
 }
 
 // ---- transactions

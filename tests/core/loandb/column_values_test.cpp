@@ -163,5 +163,29 @@ TEST(LoanDbErrors, EachCodeHasItsTextAndTheVersionErrorItsOwnClass) {
     }
 }
 
+TEST(LoanDbValues, AGridShowsEachKindAsStoredWithItsDecimals) {
+    struct Case {
+        TColumnDef Column;
+        TDbValue Stored;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {{"LASTNAME", TColumnKind::Character, 25}, std::string("O'Brien"), "O'Brien"},
+        {{"PV", TColumnKind::Numeric, 11, 2}, 150000.5, "150000.50"},
+        {{"RATE", TColumnKind::Numeric, 7, 5}, 12.125, "12.12500"},
+        {{"NUMPMTS", TColumnKind::Numeric, 5}, std::int64_t{360}, "360"},
+        {{"ORGDATE", TColumnKind::Date, 8}, std::string("2026-03-01"), "03/01/2026"},
+        {{"USRULE", TColumnKind::Logical, 1}, std::int64_t{1}, "T"},
+        {{"USRULE", TColumnKind::Logical, 1}, std::int64_t{0}, "F"},
+        {{"PV", TColumnKind::Numeric, 11, 2}, std::monostate{}, ""},
+        {{"ORGDATE", TColumnKind::Date, 8}, std::monostate{}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ColumnText(c.Stored, c.Column), c.Shown) << c.Column.Name << " " << c.Shown;
+    }
+    EXPECT_THROW(ColumnText(std::string("01/03/2026"), {"ORGDATE", TColumnKind::Date, 8}),
+                 EAmortDB);
+}
+
 }  // namespace
 }  // namespace qv

@@ -12,25 +12,14 @@
 #include "core/base/today.h"
 #include "core/loandb/amort_data_module.h"
 #include "core/loandb/sqlite_connection.h"
+#include "crash_loan_versions.h"
 #include "loandb_test_support.h"
 
 namespace qv {
 namespace {
 
-using test::CalculateMonthlyLoan;
-using test::D;
-
-struct LoanVersion {
-    double Amount;
-    int Periods;
-};
-
-// Two versions of loan "1", told apart by the amount, the row count and every row's balance.
-const LoanVersion kVersions[] = {{1000, 12}, {9000, 36}};
-
-void Calculate(TbufFlexAmort& b, const LoanVersion& version) {
-    CalculateMonthlyLoan(b, version.Amount, 7.5, version.Periods, D(2026, 3, 1));
-}
+using test::CalculateCrashLoan;
+using test::kCrashLoanVersions;
 
 std::vector<long long> BalancesInCents(const std::vector<TPeriodRecord>& periods) {
     std::vector<long long> cents;
@@ -40,20 +29,25 @@ std::vector<long long> BalancesInCents(const std::vector<TPeriodRecord>& periods
     return cents;
 }
 
-// Saves the two versions of loan "1" of the account in turn until killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, const std::string& account) {
-    try {
-        TAccountInfo info;
-        TbufFlexAmort b(info);
-        TdmAmort module(folder);
-        for (int i = 0;; ++i) {
-            Calculate(b, kVersions[i % 2]);
-            module.BeginTransfer(b, TTransferMode::Save);
-            module.FinishTransfer(account, "1");
-        }
-    } catch (...) {
-        ::_exit(3);
+// Starts the saving program on the account's loan "1"; it reports each committed save with a
+// byte on the returned pipe end.
+pid_t StartSaving(const std::filesystem::path& folder, const std::string& account, int& committed) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) {
+        return -1;
     }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDOUT_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        ::execl(QUORVANT_SAVE_LOOP_PATH, QUORVANT_SAVE_LOOP_PATH, folder.c_str(), account.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeEnds[1]);
+    committed = pipeEnds[0];
+    return child;
 }
 
 TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix) {
@@ -64,11 +58,11 @@ TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix)
     std::string account;
     {
         TbufFlexAmort b(info);
-        for (const LoanVersion& version : kVersions) {
-            Calculate(b, version);
+        for (const test::LoanVersion& version : kCrashLoanVersions) {
+            CalculateCrashLoan(b, version);
             expected.push_back(BalancesInCents(b.Periods()));
         }
-        Calculate(b, kVersions[0]);
+        CalculateCrashLoan(b, kCrashLoanVersions[0]);
         TdmAmort module(folder.Path());
         module.BeginTransfer(b, TTransferMode::Save);
         TAccountRecord record = module.NewAccount();
@@ -79,16 +73,23 @@ TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix)
     }
 
     std::mt19937 random(20260315);
-    std::uniform_int_distribution<int> delayMs(10, 80);
+    // Killed after one to three committed saves and a pause of up to a save's length, so the
+    // kill falls anywhere in the save that follows.
+    std::uniform_int_distribution<int> commits(1, 3);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
     int seen[2] = {0, 0};
     for (int round = 0; round < 16; ++round) {
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            SaveForever(folder.Path(), account);
+        int committed = -1;
+        const pid_t child = StartSaving(folder.Path(), account, committed);
+        ASSERT_GT(child, 0);
+        const int wanted = commits(random);
+        for (int c = 0; c < wanted; ++c) {
+            char version = 0;
+            ASSERT_EQ(::read(committed, &version, 1), 1) << "the saving program ended early";
         }
-        ::usleep(static_cast<useconds_t>(delayMs(random) * 1000));
+        ::usleep(static_cast<useconds_t>(delayUs(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
+        ::close(committed);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status))
@@ -105,13 +106,17 @@ TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix)
         module.BeginTransfer(loaded, TTransferMode::Load);
         ASSERT_TRUE(module.FinishTransfer(account, "1"));
         const std::vector<long long> balances = BalancesInCents(loaded.Periods());
-        const int version = loan->Header.AmountOfLoan == kVersions[0].Amount ? 0 : 1;
-        EXPECT_EQ(loan->Header.AmountOfLoan, kVersions[version].Amount) << "round " << round;
-        EXPECT_EQ(loan->Header.InitialPeriods, kVersions[version].Periods) << "round " << round;
+        const int version = loan->Header.AmountOfLoan == kCrashLoanVersions[0].Amount ? 0 : 1;
+        EXPECT_EQ(loan->Header.AmountOfLoan, kCrashLoanVersions[version].Amount)
+            << "round " << round;
+        EXPECT_EQ(loan->Header.InitialPeriods, kCrashLoanVersions[version].Periods)
+            << "round " << round;
         EXPECT_EQ(balances, expected[version]) << "round " << round;
         ++seen[version];
     }
-    EXPECT_GT(seen[1], 0) << "no save ever committed before the kill";
+    // Each version was left in the file by some kill: the saves were cut at different points.
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
 }
 
 }  // namespace
