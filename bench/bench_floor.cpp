@@ -130,6 +130,20 @@ void BM_FloorDaily(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorDaily)->Unit(benchmark::kMicrosecond);
 
+// The monthly loan with its solved payment optimised to the cent: no floor, an absolute time
+// (it must stay under a millisecond).
+void BM_EngineOptimized(benchmark::State& state) {
+    TFlexScheduleInputs in = Loan(false);
+    in.OptimizePmts = true;
+    TschNormalAmort schedule;
+    for (auto _ : state) {
+        schedule.SetInputs(in);
+        schedule.Calculate();
+        benchmark::DoNotOptimize(schedule.Results().TotalInterest);
+    }
+}
+BENCHMARK(BM_EngineOptimized)->Unit(benchmark::kMicrosecond);
+
 // Recalculation of a schedule nobody edited, against the same plain loop.
 void RecalcUnedited(benchmark::State& state, bool daily) {
     TschNormalAmort schedule;

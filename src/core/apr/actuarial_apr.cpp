@@ -25,24 +25,88 @@ int SeriesDay(const TCashFlowList& payments) {
     return latest;
 }
 
-}  // namespace
+// Flows of one amount at the same fraction of a unit-period, each one unit-period after the
+// one before: a loan's level payments are one run, whose value is a geometric sum.
+struct TFlowRun {
+    long double Amount = 0.0L;
+    long long First = 0;
+    long long Count = 0;
+    long double Fraction = 0.0L;
+};
 
-long double ActuarialNPV(std::span<const TActuarialFlow> flows, long double i) {
-    // v^t walked from one flow to the next: one integer power a step, none for flows that
-    // share their whole unit-periods.
-    const long double v = 1.0L / (1.0L + i);
-    long double factor = 1.0L;
-    long long at = 0;
-    long double npv = 0.0L;
+std::vector<TFlowRun> RunsOf(const std::vector<TActuarialFlow>& flows) {
+    std::vector<TFlowRun> runs;
     for (const TActuarialFlow& flow : flows) {
-        if (flow.At.Whole != at) {
-            factor *= TequPower::IntPower(flow.At.Whole - at, v);
-            at = flow.At.Whole;
+        if (!runs.empty()) {
+            TFlowRun& run = runs.back();
+            if (flow.Amount == run.Amount && flow.At.Fraction == run.Fraction &&
+                flow.At.Whole == run.First + run.Count) {
+                ++run.Count;
+                continue;
+            }
         }
-        npv += flow.Amount * factor / (1.0L + flow.At.Fraction * i);
+        runs.push_back({flow.Amount, flow.At.Whole, 1, flow.At.Fraction});
     }
-    return npv;
+    return runs;
 }
+
+// Below this many unit-periods times the rate a run is summed flow by flow: its closed form
+// divides by the rate and loses the slope's digits as the rate nears zero.
+constexpr long double kSmallRunGrowth = 1e-3L;
+
+// The value at the beginning of the term of the runs, each flow discounted by
+// (1 + f i)(1 + i)^t: the two sides of Appendix J's general equation, advances taken as
+// negative; and its slope in i, for Newton's method.
+TValueAndSlope RunsValue(const std::vector<TFlowRun>& runs, long double i) {
+    const long double v = 1.0L / (1.0L + i);
+    // v^at, walked from one run to the next.
+    long double power = 1.0L;
+    long long at = 0;
+    TValueAndSlope total;
+    for (const TFlowRun& run : runs) {
+        if (run.First != at) {
+            power *= TequPower::IntPower(run.First - at, v);
+        }
+        const long double first = static_cast<long double>(run.First);
+        // sum = the sum of v^(First + j) over the run, slope = its derivative in i.
+        long double sum = 0.0L;
+        long double slope = 0.0L;
+        if (run.Count == 1) {
+            sum = power;
+            slope = -first * v * power;
+        } else if (std::fabs(static_cast<long double>(run.Count) * i) < kSmallRunGrowth) {
+            for (long long j = 0; j < run.Count; ++j) {
+                if (j > 0) {
+                    power *= v;
+                }
+                sum += power;
+                slope -= (first + static_cast<long double>(j)) * v * power;
+            }
+        } else {
+            // The sum of v^j for j < n is (1 - v^n)(1 + i) / i; its slope is
+            // (v^n (1 + n i) - 1) / i^2.
+            const long double n = static_cast<long double>(run.Count);
+            const long double vn = TequPower::IntPower(run.Count, v);
+            const long double series = (1.0L - vn) * (1.0L + i) / i;
+            const long double seriesSlope = (vn * (1.0L + n * i) - 1.0L) / (i * i);
+            sum = power * series;
+            slope = power * (seriesSlope - first * v * series);
+            power *= vn * (1.0L + i);
+        }
+        at = run.First + run.Count - 1;
+        if (run.Fraction == 0.0L) {
+            total.Value += run.Amount * sum;
+            total.Slope += run.Amount * slope;
+        } else {
+            const long double part = 1.0L / (1.0L + run.Fraction * i);
+            total.Value += run.Amount * part * sum;
+            total.Slope += run.Amount * part * (slope - run.Fraction * part * sum);
+        }
+    }
+    return total;
+}
+
+}  // namespace
 
 TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& payments,
                           TUnitPeriod unit, long double guessPercent) {
@@ -56,15 +120,16 @@ TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& pa
     if (advances.size() == 1 && payments.size() == 1) {
         unit = SinglePaymentUnitPeriod(start, payments.front().date);
     }
-    const int seriesDay = SeriesDay(payments);
+    // Only months look at the day of the month.
+    const bool byDays = unit.Kind == TUnitKind::Day || unit.Kind == TUnitKind::Week;
+    const TUnitPeriodMeter meter(unit, start, byDays ? 0 : SeriesDay(payments));
     std::vector<TActuarialFlow> flows;
     flows.reserve(advances.size() + payments.size());
     const auto add = [&](const TCashFlow& flow, long double sign) {
         if (flow.date == kNoDate || flow.date < start) {
             RaiseFinanceError(FinanceError::EndBeforeStart);
         }
-        flows.push_back(
-            {sign * flow.amount, MeasureUnitPeriods(unit, start, flow.date, seriesDay)});
+        flows.push_back({sign * flow.amount, meter.Measure(flow.date)});
     };
     for (const TCashFlow& advance : advances) {
         add(advance, -1.0L);
@@ -72,12 +137,16 @@ TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& pa
     for (const TCashFlow& payment : payments) {
         add(payment, 1.0L);
     }
-    std::stable_sort(
-        flows.begin(), flows.end(),
-        [](const TActuarialFlow& a, const TActuarialFlow& b) { return a.At.Whole < b.At.Whole; });
+    const auto earlier = [](const TActuarialFlow& a, const TActuarialFlow& b) {
+        return a.At.Whole < b.At.Whole;
+    };
+    if (!std::is_sorted(flows.begin(), flows.end(), earlier)) {
+        std::stable_sort(flows.begin(), flows.end(), earlier);
+    }
+    const std::vector<TFlowRun> runs = RunsOf(flows);
     const long double perYear = unit.PerYear();
     const long double i = TequIRR::SolvePeriodRate(
-        [&flows](long double rate) { return ActuarialNPV(flows, rate); }, guessPercent / 100.0L,
+        [&runs](long double rate) { return RunsValue(runs, rate); }, guessPercent / 100.0L,
         std::max(1, static_cast<int>(std::lround(perYear))));
     return {i * perYear * 100.0L, unit};
 }

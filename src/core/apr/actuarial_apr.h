@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "core/apr/unit_period.h"
@@ -21,11 +20,6 @@ struct TAprSolution {
     long double Percent = 0.0L;
     TUnitPeriod Unit;
 };
-
-// The value at the beginning of the term of flows sorted by whole unit-periods, each
-// discounted by (1 + f i)(1 + i)^t: the two sides of Appendix J's general equation, advances
-// taken as negative.
-long double ActuarialNPV(std::span<const TActuarialFlow> flows, long double i);
 
 // The APR of Regulation Z, Appendix J, by the actuarial method: advances and payments (dated,
 // positive amounts), measured in `unit` from the first advance, the term of a single advance

@@ -12,40 +12,46 @@ namespace {
 constexpr int kDaysPerMonth = 30;
 constexpr int kDaysPerSemimonth = 15;
 
-// `date` moved back `months` months, keeping its day (or the series day on a month end) and
-// cutting it to the target month's length.
-TDayNumber MonthsBack(TDayNumber date, int months, int seriesDay) {
+struct Dmy {
     int day = 0;
     int month = 0;
     int year = 0;
-    DateToDMY(date, day, month, year);
-    if (IsMonthEnd(date)) {
+};
+
+Dmy Split(TDayNumber date) {
+    Dmy dmy;
+    DateToDMY(date, dmy.day, dmy.month, dmy.year);
+    return dmy;
+}
+
+int MonthIndex(const Dmy& dmy) {
+    return dmy.year * 12 + dmy.month;
+}
+
+// `date` (split) moved back `months` months, keeping its day (or the series day on a month
+// end) and cutting it to the target month's length.
+TDayNumber MonthsBack(const Dmy& date, int months, int seriesDay) {
+    int day = date.day;
+    if (date.year != 0 && day == DaysInMonth(date.month, date.year)) {
         day = std::max(day, seriesDay);
     }
-    int index = year * 12 + (month - 1) - months;
-    year = index / 12;
-    month = index % 12 + 1;
+    const int index = date.year * 12 + (date.month - 1) - months;
+    const int year = index / 12;
+    const int month = index % 12 + 1;
     return DMYToDate(std::min(day, DaysInMonth(month, year)), month, year);
 }
 
-// Whole months from `start` to `date` measured back from `date`, and the days left before
-// the first of them.
-void FullMonths(TDayNumber start, TDayNumber date, int seriesDay, long long& months,
-                long long& days) {
-    int startDay = 0;
-    int startMonth = 0;
-    int startYear = 0;
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    DateToDMY(start, startDay, startMonth, startYear);
-    DateToDMY(date, day, month, year);
+// Whole months from `start` (whose month index is `startMonthIndex`) to `date` measured back
+// from `date`, and the days left before the first of them.
+void FullMonths(TDayNumber start, int startMonthIndex, TDayNumber date, int seriesDay,
+                long long& months, long long& days) {
+    const Dmy to = Split(date);
     // Back into the start's own month, or one month less when that overshoots the start.
-    months = std::max(0, (year * 12 + month) - (startYear * 12 + startMonth));
-    TDayNumber reached = MonthsBack(date, static_cast<int>(months), seriesDay);
+    months = std::max(0, MonthIndex(to) - startMonthIndex);
+    TDayNumber reached = MonthsBack(to, static_cast<int>(months), seriesDay);
     if (reached < start) {
         --months;
-        reached = MonthsBack(date, static_cast<int>(months), seriesDay);
+        reached = MonthsBack(to, static_cast<int>(months), seriesDay);
     }
     days = reached - start;
 }
@@ -98,7 +104,7 @@ TUnitPeriod UnitPeriodOf(int paymentPeriod) {
 TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment) {
     long long months = 0;
     long long days = 0;
-    FullMonths(advance, payment, 0, months, days);
+    FullMonths(advance, MonthIndex(Split(advance)), payment, 0, months, days);
     if (months >= 12) {
         return {TUnitKind::Year, 1};
     }
@@ -108,42 +114,53 @@ TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment) {
     return {TUnitKind::Day, std::max(payment - advance, 1)};
 }
 
-TUnitSpan MeasureUnitPeriods(const TUnitPeriod& unit, TDayNumber start, TDayNumber date,
-                             int seriesDay) {
+TUnitPeriodMeter::TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, int seriesDay)
+    : unit_(unit), start_(start), seriesDay_(seriesDay) {
+    if (unit.Kind != TUnitKind::Day && unit.Kind != TUnitKind::Week) {
+        startMonthIndex_ = MonthIndex(Split(start));
+    }
+}
+
+TUnitSpan TUnitPeriodMeter::Measure(TDayNumber date) const {
     TUnitSpan span;
     long long months = 0;
     long long days = 0;
-    switch (unit.Kind) {
+    switch (unit_.Kind) {
         case TUnitKind::Day:
         case TUnitKind::Week: {
-            const long long length = unit.Length * (unit.Kind == TUnitKind::Week ? 7 : 1);
-            span.Whole = (date - start) / length;
-            span.Fraction = static_cast<long double>((date - start) % length) / length;
+            const long long length = unit_.Length * (unit_.Kind == TUnitKind::Week ? 7 : 1);
+            span.Whole = (date - start_) / length;
+            span.Fraction = static_cast<long double>((date - start_) % length) / length;
             return span;
         }
         case TUnitKind::Semimonth:
         case TUnitKind::Month: {
-            FullMonths(start, date, seriesDay, months, days);
-            const long long length = unit.Kind == TUnitKind::Semimonth
+            FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
+            const long long length = unit_.Kind == TUnitKind::Semimonth
                                          ? kDaysPerSemimonth
-                                         : static_cast<long long>(kDaysPerMonth) * unit.Length;
+                                         : static_cast<long long>(kDaysPerMonth) * unit_.Length;
             const long long total = months * kDaysPerMonth + days;
             span.Whole = total / length;
             span.Fraction = static_cast<long double>(total % length) / length;
             return span;
         }
         case TUnitKind::Year: {
-            FullMonths(start, date, seriesDay, months, days);
+            FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
             span.Whole = months / 12;
             const TDayNumber yearsBack =
-                MonthsBack(date, static_cast<int>(span.Whole * 12), seriesDay);
+                MonthsBack(Split(date), static_cast<int>(span.Whole * 12), seriesDay_);
             // What is left over counts in months when it is whole months, else in days.
             span.Fraction = days == 0 ? static_cast<long double>(months % 12) / 12.0L
-                                      : static_cast<long double>(yearsBack - start) / 365.0L;
+                                      : static_cast<long double>(yearsBack - start_) / 365.0L;
             return span;
         }
     }
     return span;
+}
+
+TUnitSpan MeasureUnitPeriods(const TUnitPeriod& unit, TDayNumber start, TDayNumber date,
+                             int seriesDay) {
+    return TUnitPeriodMeter(unit, start, seriesDay).Measure(date);
 }
 
 }  // namespace qv

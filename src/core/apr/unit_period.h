@@ -38,4 +38,18 @@ TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment);
 TUnitSpan MeasureUnitPeriods(const TUnitPeriod& unit, TDayNumber start, TDayNumber date,
                              int seriesDay);
 
+// MeasureUnitPeriods for many dates from one start, the start's day, month and year worked
+// out once.
+class TUnitPeriodMeter {
+  public:
+    TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, int seriesDay);
+    TUnitSpan Measure(TDayNumber date) const;
+
+  private:
+    TUnitPeriod unit_;
+    TDayNumber start_;
+    int seriesDay_;
+    int startMonthIndex_ = 0;
+};
+
 }  // namespace qv

@@ -154,7 +154,10 @@ void TDateMath::Anchor(TDayNumber firstPaymentDate) {
 }
 
 int TDateMath::LastMonth() const {
-    return lastStepped_ == kNoDate ? lastMonth_ : Split(lastStepped_).month;
+    if (lastStepped_ == kNoDate) {
+        return lastMonth_;
+    }
+    return lastSteppedYear_ != 0 ? lastSteppedMonth_ : Split(lastStepped_).month;
 }
 
 TDayNumber TDateMath::AdjustForWeekend(TDayNumber date, int weekend) {
@@ -196,8 +199,22 @@ TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, in
         // 31st) and a date moved off a weekend, even into the neighbouring month, counts for
         // the month it was moved from.
         const int keep = dayToKeep_ >= 1 && dayToKeep_ <= 31 ? dayToKeep_ : Split(prev).day;
-        const Dmy from = UnshiftedMonth(prev, keep, weekend);
-        stepped = KeptDayOfMonth(keep, from.month, from.year, MonthsPerPeriod(code));
+        Dmy from;
+        if (weekend == kWeekendNoAdjustment && prev == lastStepped_ && lastSteppedYear_ != 0) {
+            // Stepping on from the date this object stepped to last, which no weekend rule
+            // moved: its month and year are known without splitting it.
+            from.month = lastSteppedMonth_;
+            from.year = lastSteppedYear_;
+        } else {
+            from = UnshiftedMonth(prev, keep, weekend);
+        }
+        const int months = MonthsPerPeriod(code);
+        stepped = KeptDayOfMonth(keep, from.month, from.year, months);
+        if (stepped != kNoDate) {
+            const int index = from.year * 12 + (from.month - 1) + months;
+            lastSteppedYear_ = index / 12;
+            lastSteppedMonth_ = index % 12 + 1;
+        }
     } else {
         switch (code) {
             case kPeriodWeekly:
@@ -219,6 +236,9 @@ TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, in
     }
     if (stepped == kNoDate) {
         return kNoDate;
+    }
+    if (!monthly) {
+        lastSteppedYear_ = 0;
     }
     lastStepped_ = stepped;
     return monthly && weekend != kWeekendNoAdjustment ? AdjustForWeekend(stepped, weekend)
@@ -414,8 +434,15 @@ long double TDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int code) {
 }
 
 std::string TDateMath::PeriodLabel(int period, int year) {
-    // Written backwards into one buffer: every row takes a label, and building it by string
-    // concatenation took a good part of each row.
+    std::string label;
+    WritePeriodLabel(label, period, year);
+    return label;
+}
+
+void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
+    // Written backwards into one buffer and copied into the label's own storage: every row
+    // takes a label, and building it by concatenation, or as a new string, took a good part of
+    // each row.
     char text[32];
     char* const end = text + sizeof text;
     char* start = DigitsBefore(end, year);
@@ -425,7 +452,7 @@ std::string TDateMath::PeriodLabel(int period, int year) {
     *--start = '/';
     start = DigitsBefore(start, period);
     constexpr std::ptrdiff_t kLongestLabel = 8;
-    return std::string(start, static_cast<std::size_t>(std::min(end - start, kLongestLabel)));
+    label.assign(start, static_cast<std::size_t>(std::min(end - start, kLongestLabel)));
 }
 
 }  // namespace qv

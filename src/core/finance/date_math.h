@@ -76,6 +76,8 @@ class TDateMath {
     // "7/12", "12/03": the period, a slash and the year of at least two digits; 8 characters
     // at most.
     static std::string PeriodLabel(int period, int year);
+    // The same label written over `label`, reusing its storage.
+    static void WritePeriodLabel(std::string& label, int period, int year);
 
   private:
     int dayToKeep_ = 1;
@@ -83,6 +85,10 @@ class TDateMath {
     // The last unshifted date stepped to; its month, split only when asked for, is LastMonth.
     // Most schedules never ask, and splitting every date cost a good part of each step.
     TDayNumber lastStepped_ = kNoDate;
+    // The month and year of lastStepped_ when a monthly-or-longer step made it (year 0
+    // otherwise), so that the next step need not split it again.
+    int lastSteppedMonth_ = 0;
+    int lastSteppedYear_ = 0;
     int totalDays_ = 0;
     int daysBeforeFirstPeriod_ = 0;
     int oddDays_ = 0;

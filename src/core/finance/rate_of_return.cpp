@@ -40,21 +40,67 @@ bool SolveFrom(const Npv& npv, long double x, long double& root) {
     return false;
 }
 
+// Newton steps from x, each kept above -1, until one moves the rate by less than 1e-14 of
+// itself (or 1e-18 near zero): in long double the value's own rounding stays far below that.
+// False when the slope vanishes, a value overflows or 100 steps pass without settling.
+constexpr int kMaxNewtonSteps = 100;
+constexpr long double kNewtonRelativeTolerance = 1e-14L;
+constexpr long double kNewtonAbsoluteTolerance = 1e-18L;
+
+bool NewtonFrom(const std::function<TValueAndSlope(long double)>& f, long double x,
+                long double& root) {
+    for (int step = 0; step < kMaxNewtonSteps; ++step) {
+        const TValueAndSlope at = f(x);
+        if (!std::isfinite(at.Value) || !std::isfinite(at.Slope)) {
+            return false;
+        }
+        if (at.Value == 0.0L) {
+            root = x;
+            return true;
+        }
+        if (at.Slope == 0.0L) {
+            return false;
+        }
+        long double next = x - at.Value / at.Slope;
+        if (!std::isfinite(next)) {
+            return false;
+        }
+        if (!(next > -1.0L)) {
+            // A step past -100 % goes halfway there instead.
+            next = (x - 1.0L) / 2.0L;
+        }
+        if (std::fabs(next - x) <=
+            kNewtonRelativeTolerance * std::fabs(next) + kNewtonAbsoluteTolerance) {
+            root = next;
+            return true;
+        }
+        x = next;
+    }
+    return false;
+}
+
 // The caller's annual guess first, as a rate per period (0.1 when the guess is nearly zero),
-// then the fixed starts; CannotDeriveIrr when none converges.
-template <typename Npv>
-long double FindRoot(const Npv& npv, long double guess, int periodsPerYear) {
+// then the fixed starts, each handed to `solveFrom`; CannotDeriveIrr when none converges.
+template <typename SolveFrom>
+long double FromEachStart(const SolveFrom& solveFrom, long double guess, int periodsPerYear) {
     const long double start = std::fabs(guess) < 0.001L ? 0.1L : guess / periodsPerYear;
     long double root = 0.0L;
-    if (SolveFrom(npv, start, root)) {
+    if (solveFrom(start, root)) {
         return root;
     }
     for (const long double fallback : kFallbackStarts) {
-        if (SolveFrom(npv, fallback, root)) {
+        if (solveFrom(fallback, root)) {
             return root;
         }
     }
     RaiseFinanceError(FinanceError::CannotDeriveIrr);
+}
+
+template <typename Npv>
+long double FindRoot(const Npv& npv, long double guess, int periodsPerYear) {
+    return FromEachStart(
+        [&npv](long double start, long double& root) { return SolveFrom(npv, start, root); }, guess,
+        periodsPerYear);
 }
 
 }  // namespace
@@ -95,9 +141,11 @@ long double TequIRR::PeriodicIRR(const TCashFlowList& flows, long double offset,
     return FindRoot(npv, guess, periodsPerYear) * 100.0L * periodsPerYear;
 }
 
-long double TequIRR::SolvePeriodRate(const std::function<long double(long double)>& npv,
+long double TequIRR::SolvePeriodRate(const std::function<TValueAndSlope(long double)>& npv,
                                      long double guess, int periodsPerYear) {
-    return FindRoot(npv, guess, periodsPerYear);
+    return FromEachStart(
+        [&npv](long double start, long double& root) { return NewtonFrom(npv, start, root); },
+        guess, periodsPerYear);
 }
 
 }  // namespace qv

@@ -6,6 +6,12 @@
 
 namespace qv {
 
+// A function's value at a point and its slope there.
+struct TValueAndSlope {
+    long double Value = 0.0L;
+    long double Slope = 0.0L;
+};
+
 // The internal rate of return of a cash-flow list: the rate at which its net present value
 // is zero, found by a secant iteration tried from several starting rates.
 class TequIRR {
@@ -26,10 +32,10 @@ class TequIRR {
     static long double PeriodicIRR(const TCashFlowList& flows, long double offset,
                                    int periodsPerYear, long double guess);
 
-    // The rate per period at which `npv` is zero, searched as the rates above are: from the
-    // annual `guess` taken per period, then the fixed starts; CannotDeriveIrr when none
-    // converges.
-    static long double SolvePeriodRate(const std::function<long double(long double)>& npv,
+    // The rate per period at which `npv` is zero, by Newton's method on its exact slope, from
+    // the starts the rates above try: the annual `guess` taken per period, then the fixed
+    // starts. The rate is finite and above -100 %; CannotDeriveIrr when no start converges.
+    static long double SolvePeriodRate(const std::function<TValueAndSlope(long double)>& npv,
                                        long double guess, int periodsPerYear);
 
     double IRR() const { return irr_; }

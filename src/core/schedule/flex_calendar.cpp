@@ -55,7 +55,7 @@ void TFlexCalendar::Step(const TFlexScheduleInputs& in, const TPeriodRecord& pre
         cur.YearNumber = static_cast<std::int16_t>(years + 1);
         yearCheck_ = AddMonthsClamped(in.FirstPmtDate, 0, years + 1) - kAnniversaryMargin;
     }
-    cur.Label = TDateMath::PeriodLabel(cur.PeriodNumber, cur.YearNumber);
+    TDateMath::WritePeriodLabel(cur.Label, cur.PeriodNumber, cur.YearNumber);
     SetDays(in, prev, cur);
 }
 

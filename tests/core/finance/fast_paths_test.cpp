@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/finance/date_math.h"
 #include "core/finance/day_number.h"
+#include "core/finance/money.h"
 #include "core/finance/power.h"
+#include "core/finance/rounding.h"
 
 namespace qv {
 namespace {
@@ -17,6 +23,79 @@ TEST(FastPaths, PowerOverOnePeriodEqualsRepeatedSquaring) {
     for (const long double x : {1.0L, 1.00541666666666667L, 1.0002L, 0.5L, 2.0L, -3.25L, 1e-300L,
                                 1e300L, -0.0L, 1.0L + 1e-18L, 123456.789L}) {
         EXPECT_EQ(TequPower::Power(1.0L, x), TequPower::IntPower(1, x)) << static_cast<double>(x);
+    }
+}
+
+// Values a whole number, a tie or the least step away from one, both signs, and random ones.
+std::vector<long double> RoundingProbes() {
+    std::vector<long double> probes = {0.0L,
+                                       -0.0L,
+                                       0.3L,
+                                       -0.3L,
+                                       0.5L,
+                                       -0.5L,
+                                       1.5L,
+                                       -2.5L,
+                                       5.99999999999999999L,
+                                       -5.99999999999999999L,
+                                       4503599627370495.5L,
+                                       4503599627370496.0L,
+                                       9223372036854775807.0L,
+                                       -9223372036854775808.0L,
+                                       1e30L,
+                                       INFINITY,
+                                       -INFINITY};
+    for (const long double whole : {1.0L, 2.0L, 1e6L, 4503599627370495.0L, 1e17L}) {
+        for (const long double x : {whole, whole + 0.5L}) {
+            for (const long double near : {std::nextafter(x, 0.0L), x, std::nextafter(x, 1e40L)}) {
+                probes.push_back(near);
+                probes.push_back(-near);
+            }
+        }
+    }
+    std::mt19937_64 random(18);
+    std::uniform_real_distribution<double> spread(-1e7, 1e7);
+    for (int k = 0; k < 20000; ++k) {
+        probes.push_back(static_cast<long double>(spread(random)) * (1.0L + 1e-12L * k));
+    }
+    return probes;
+}
+
+bool SameBits(long double a, long double b) {
+    return (a == b && std::signbit(a) == std::signbit(b)) || (a != a && b != b);
+}
+
+// RoundDigits as it stood with the library's truncation, the tie slack included.
+long double ReferenceRoundDigits(int k, bool roundHalfEven, long double x) {
+    const long double scale = std::pow(10.0L, static_cast<long double>(k));
+    const long double whole = k > 0 ? std::trunc(x) : 0.0L;
+    const long double y = (x - whole) * scale;
+    if (roundHalfEven) {
+        return whole + RoundHalfEven(y) / scale;
+    }
+    const long double kept = std::trunc(y);
+    const long double dropped = y - kept;
+    const long double slack = std::max(1e-9L, std::fabs(x) * scale * 1e-15L);
+    if (std::fabs(dropped) < 0.5L - slack) {
+        return whole + kept / scale;
+    }
+    return whole + (dropped > 0 ? kept + 1.0L : kept - 1.0L) / scale;
+}
+
+TEST(FastPaths, RoundDigitsEqualsItsDefinitionBitForBit) {
+    for (const long double x : RoundingProbes()) {
+        if (!std::isfinite(x)) {
+            continue;
+        }
+        for (const int k : {0, 1, 2, 4}) {
+            for (const bool even : {false, true}) {
+                for (const long double value : {x, x / 1000.0L, x * 1.00541666666666667L}) {
+                    EXPECT_TRUE(
+                        SameBits(RoundDigits(k, even, value), ReferenceRoundDigits(k, even, value)))
+                        << static_cast<double>(value) << " k " << k << " even " << even;
+                }
+            }
+        }
     }
 }
 

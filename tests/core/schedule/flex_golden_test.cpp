@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/finance/day_number.h"
 #include "core/finance/frequency_tables.h"
@@ -94,7 +95,7 @@ std::uint64_t Checksum(const TschFlexAmort& s) {
     return h.Value();
 }
 
-std::unique_ptr<TschFlexAmort> Build(const GoldenCase& c) {
+TFlexScheduleInputs Inputs(const GoldenCase& c) {
     TFlexScheduleInputs in;
     in.Term = c.term;
     in.OrigDate = DMYToDate(15, 3, 2024);
@@ -111,10 +112,18 @@ std::unique_ptr<TschFlexAmort> Build(const GoldenCase& c) {
     in.OddInterestWhen = static_cast<std::uint8_t>(c.oddWhen);
     in.OptimizePmts = c.optimize;
     in.LastPeriodAdjust = kLastIncreasePayment;
-    auto s = CreateFlexSchedule(c.method);
+    return in;
+}
+
+std::unique_ptr<TschFlexAmort> Calculated(const TFlexScheduleInputs& in) {
+    auto s = CreateFlexSchedule(in.AmortMethod);
     s->SetInputs(in);
     s->Calculate();
     return s;
+}
+
+std::unique_ptr<TschFlexAmort> Build(const GoldenCase& c) {
+    return Calculated(Inputs(c));
 }
 
 // Recorded from the schedule as it stood before its speed-ups; any change to a figure, a date
@@ -170,6 +179,112 @@ TEST_P(FlexGolden, EveryRowAndTotalIsUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(VariedSchedules, FlexGolden, testing::ValuesIn(kCases));
+
+// The settings the table above leaves at their defaults, and the recalculations after edits: a
+// case of the table above built with these changes, then edited and recalculated.
+enum class Edit { None, Unedited, SkippedPayments, ExtraPayment, RateChange };
+
+struct GoldenVariant {
+    const char* name;
+    int baseCase;
+    int usRule;
+    int accel;
+    int intOnly;
+    int balloonPeriod;
+    int pointsPaid;
+    int shortPaid;
+    bool recalcAfterZero;
+    Edit edit;
+    std::uint64_t checksum;
+    int rows;
+    std::int64_t totalInterest;
+};
+
+std::unique_ptr<TschFlexAmort> BuildVariant(const GoldenVariant& v) {
+    TFlexScheduleInputs in = Inputs(kCases[v.baseCase]);
+    in.USRule = static_cast<std::uint8_t>(v.usRule);
+    in.AccelMethod = static_cast<std::uint8_t>(v.accel);
+    in.IntOnlyPeriods = v.intOnly;
+    in.BalloonPeriod = v.balloonPeriod;
+    if (v.balloonPeriod > 0) {
+        // The balloon is what the payment leaves owing at its period.
+        in.PeriodicPayment = Money::FromReal(700.0);
+    }
+    if (v.pointsPaid > 0) {
+        in.PointsPercent = 1.5;
+        in.PointsPaid = static_cast<std::uint8_t>(v.pointsPaid);
+    }
+    in.ShortInterestPaid = static_cast<std::uint8_t>(v.shortPaid);
+    in.RecalcAfterZero = v.recalcAfterZero;
+    auto s = Calculated(in);
+    if (v.edit == Edit::None) {
+        return s;
+    }
+    std::vector<TPeriodRecord> rows = s->RecordList();
+    switch (v.edit) {
+        case Edit::SkippedPayments:
+            for (const std::size_t k : {10u, 11u}) {
+                rows[k].Payment = 0.0;
+                rows[k].CalcPayment = 0;
+            }
+            break;
+        case Edit::ExtraPayment:
+            rows[12].ExtraPayment = 5000.0;
+            break;
+        case Edit::RateChange:
+            for (std::size_t k = 61; k < rows.size(); ++k) {
+                rows[k].Rate = 8.5;
+                rows[k].AccrualRate = 8.5;
+            }
+            break;
+        case Edit::None:
+        case Edit::Unedited:
+            break;
+    }
+    s->Recalc(&rows);
+    return s;
+}
+
+// Recorded before the schedule's second round of speed-ups, like the table above.
+constexpr GoldenVariant kVariants[] = {
+    // clang-format off
+    {"MonthlyUnedited", 0, 0, 0, 0, 0, 0, 0, false, Edit::Unedited, 0x38c6cdc90c2546f8ULL, 361, 1455800400},
+    {"DailyUnedited", 7, 0, 0, 0, 0, 0, 0, false, Edit::Unedited, 0x68d2ee07bc7e2accULL, 14601, 2068860700},
+    {"ActualActualDailyCompoundingUnedited", 21, 0, 0, 0, 0, 0, 0, false, Edit::Unedited, 0xd0a1d5dd00495dc5ULL, 361, 1461237300},
+    {"UsRuleSkippedPayments", 0, 1, 0, 0, 0, 0, 0, true, Edit::SkippedPayments, 0x392f737a6d2974a6ULL, 361, 1470916500},
+    {"UsRuleEvery4WeeksActualActualSkipped", 12, 1, 0, 0, 0, 0, 0, false, Edit::SkippedPayments, 0xc5f30f06bb867773ULL, 131, 427089000},
+    {"UsRuleDaily", 7, 1, 0, 0, 0, 0, 0, true, Edit::SkippedPayments, 0xef5cf465018fed65ULL, 14596, 2068866800},
+    {"HalfMonthly", 0, 0, 1, 0, 0, 0, 0, false, Edit::None, 0xa2e5dd52be899833ULL, 611, 1078201300},
+    {"HalfMonthlyRecalc", 23, 0, 1, 0, 0, 0, 0, false, Edit::ExtraPayment, 0x9d38052afa955af9ULL, 541, 889536700},
+    {"PrepaidPrincipal", 0, 0, 2, 0, 0, 0, 0, false, Edit::None, 0x62c143c1e8652c35ULL, 221, 857142700},
+    {"ExtraPaymentShortens", 0, 0, 0, 0, 0, 0, 0, false, Edit::ExtraPayment, 0xf2e7908d4b552f54ULL, 310, 1157381200},
+    {"RateChangeResolvesPayment", 22, 0, 0, 0, 0, 0, 0, false, Edit::RateChange, 0xaa427e79d2a0ce78ULL, 361, 1678468000},
+    {"InterestOnlyPeriods", 0, 0, 0, 24, 0, 0, 0, false, Edit::Unedited, 0x7be6aba0be112f8eULL, 361, 1484067600},
+    {"Balloon", 0, 0, 0, 0, 84, 0, 0, false, Edit::Unedited, 0xffa6225f65946ecfULL, 85, 483532600},
+    {"PointsAmortizedShortReduced", 23, 0, 0, 0, 0, 3, 1, false, Edit::None, 0xc99427a1d5fbe178ULL, 361, 1475001000},
+    {"PointsWithFirstShortReduced", 23, 0, 0, 0, 0, 2, 1, false, Edit::Unedited, 0x457af7dc9c01a52fULL, 361, 1468177800},
+    {"FixedPrincipalRecalc", 2, 0, 0, 0, 0, 0, 0, false, Edit::ExtraPayment, 0x465a1321d6f53dd1ULL, 116, 333652300},
+    {"InterestOnlyRecalc", 3, 0, 0, 0, 0, 0, 0, false, Edit::RateChange, 0x1785546d0cce7f57ULL, 121, 786458400},
+    {"NoInterestRecalc", 4, 0, 0, 0, 0, 0, 0, false, Edit::ExtraPayment, 0xda1162cae8c78907ULL, 116, 0},
+    {"RuleOf78sWithPoints", 31, 0, 0, 0, 0, 2, 0, false, Edit::None, 0x420dfd301165c71dULL, 41, 429576000},
+    {"TwiceMonthlyRecalc", 11, 1, 0, 0, 0, 0, 0, true, Edit::SkippedPayments, 0x87c80ef135359d44ULL, 241, 411868100},
+    // clang-format on
+};
+
+class FlexGoldenVariant : public testing::TestWithParam<GoldenVariant> {};
+
+TEST_P(FlexGoldenVariant, EveryRowAndTotalIsUnchanged) {
+    const GoldenVariant& v = GetParam();
+    const auto s = BuildVariant(v);
+    EXPECT_EQ(Checksum(*s), v.checksum);
+    EXPECT_EQ(static_cast<int>(s->RecordList().size()), v.rows);
+    EXPECT_EQ(s->Results().TotalInterest.TenThousandths(), v.totalInterest);
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsAndRecalculations, FlexGoldenVariant, testing::ValuesIn(kVariants),
+                         [](const testing::TestParamInfo<GoldenVariant>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A few rows in clear, so that a changed checksum can be told apart at a glance.
 struct SpotRow {
