@@ -11,6 +11,7 @@
 #include "app/printing/picture_printer.h"
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
+#include "app/widgets/qt_text.h"
 #include "core/settings/program_settings.h"
 
 namespace qv {
@@ -21,14 +22,10 @@ constexpr int kChartsHelp = 136;
 constexpr std::array<const char*, 3> kPageCaptions = {"&Asset Price Varies", "&Loan Rate Varies",
                                                       "Lease Payment &Varies"};
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 ChartData ChartOf(const TBreakEvenChart& chart) {
     ChartData data;
-    data.title = Text(chart.title) + QLatin1Char('\n') + Text(chart.subtitle);
-    data.xAxisTitle = Text(chart.bottomCaption);
+    data.title = ToQString(chart.title) + QLatin1Char('\n') + ToQString(chart.subtitle);
+    data.xAxisTitle = ToQString(chart.bottomCaption);
     data.xMin = chart.xMin;
     data.xMax = chart.xMax;
     ChartSeriesData purchase;
@@ -56,7 +53,7 @@ TfrmLeaseBuyCharts::TfrmLeaseBuyCharts(const std::array<TBreakEvenChart, 3>& cha
     pages_->setObjectName(QStringLiteral("pgCharts"));
     for (std::size_t i = 0; i < charts.size(); ++i) {
         charts_[i] = new ChartView(pages_);
-        charts_[i]->setObjectName(Text(charts[i].name));
+        charts_[i]->setObjectName(ToQString(charts[i].name));
         charts_[i]->SetChart(ChartOf(charts[i]));
         pages_->addTab(charts_[i], QString::fromLatin1(kPageCaptions[i]));
     }

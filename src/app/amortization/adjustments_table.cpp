@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/widgets/entry_field.h"
+#include "app/widgets/qt_text.h"
 #include "core/amortization/adjustments_form.h"
 
 namespace qv {
@@ -120,7 +121,7 @@ QVariant AdjustmentsTableModel::headerData(int section, Qt::Orientation orientat
             return QStringLiteral("Date");
         case kValue: {
             const std::string_view heading = AdjustmentValueHeading(kind_);
-            return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+            return ToQString(heading);
         }
     }
     return {};

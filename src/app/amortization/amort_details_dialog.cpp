@@ -11,6 +11,7 @@
 
 #include "app/help/help_window.h"
 #include "app/shell/message_box.h"
+#include "app/widgets/qt_text.h"
 #include "core/settings/program_settings.h"
 
 namespace qv {
@@ -22,19 +23,15 @@ constexpr std::size_t kPhone1 = 10;
 constexpr std::size_t kPhone2 = 11;
 constexpr char kPhoneMask[] = "999-999-9999;_";
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::string Utf8(const QLineEdit* edit) {
     return edit->text().trimmed().toStdString();
 }
 
 QLineEdit* AddField(QFormLayout* form, std::string_view caption, std::size_t maxLength,
                     const std::string& value) {
-    auto* edit = new QLineEdit(Text(value));
+    auto* edit = new QLineEdit(ToQString(value));
     edit->setMaxLength(static_cast<int>(maxLength));
-    auto* label = new QLabel(Text(caption));
+    auto* label = new QLabel(ToQString(caption));
     label->setBuddy(edit);
     form->addRow(label, edit);
     return edit;
@@ -102,7 +99,7 @@ void TfrmAmortDetails::btnOkClick() {
         account.*kAccountFields[i].Text = Utf8(accountEdits_[i]);
     }
     if (const std::string problem = AccountInfoProblem(account); !problem.empty()) {
-        ShowMessage(this, QMessageBox::Critical, Text(problem));
+        ShowMessage(this, QMessageBox::Critical, ToQString(problem));
         accountEdits_[0]->setFocus();
         return;
     }

@@ -10,16 +10,13 @@
 #include <QVBoxLayout>
 
 #include "app/help/help_window.h"
+#include "app/widgets/qt_text.h"
 
 namespace qv {
 
 namespace {
 
 constexpr int kLoanSettingsHelpContext = 330;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
@@ -42,8 +39,8 @@ TfrmAmortSettings::TfrmAmortSettings(QWidget* owner) : QDialog(owner) {
     const auto fields = TbufAmortSettings::Fields();
     for (int field = 0; field < TbufAmortSettings::kFieldCount; ++field) {
         const FieldSpec& spec = fields[field];
-        auto* label = new QLabel(Text(spec.caption), group);
-        label->setObjectName(Text(spec.label));
+        auto* label = new QLabel(ToQString(spec.caption), group);
+        label->setObjectName(ToQString(spec.label));
         labels_[field] = label;
         if (!TbufAmortSettings::IsCombo(field)) {
             // The headings of the first-period settings stand out above their rows.
@@ -54,9 +51,9 @@ TfrmAmortSettings::TfrmAmortSettings(QWidget* owner) : QDialog(owner) {
             continue;
         }
         auto* combo = new QComboBox(group);
-        combo->setObjectName(Text(spec.control));
+        combo->setObjectName(ToQString(spec.control));
         for (std::string_view item : spec.items) {
-            combo->addItem(Text(item));
+            combo->addItem(ToQString(item));
         }
         combo->setMaxVisibleItems(combo->count());
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);

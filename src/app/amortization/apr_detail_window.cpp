@@ -14,6 +14,7 @@
 #include "app/shell/app_objects.h"
 #include "app/shell/message_box.h"
 #include "app/shell/window_position.h"
+#include "app/widgets/qt_text.h"
 #include "core/amortization/apr_detail_text.h"
 #include "core/calculators/entry_mask.h"
 #include "core/calculators/masks.h"
@@ -24,10 +25,6 @@ namespace qv {
 namespace {
 
 constexpr int kAprDetailHelpContext = 343;
-
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLineEdit* FigureField(const std::string& value, QWidget* parent) {
     auto* field = new QLineEdit(QString::fromStdString(value), parent);
@@ -66,7 +63,7 @@ TfrmAprDetail::TfrmAprDetail(const TAprDetail& detail, DateFormatter formatDate,
         const AprDetailField& figure = figures[index];
         const int row = index / 2;
         const int column = (index % 2) * 3;
-        auto* label = new QLabel(Text(figure.label), this);
+        auto* label = new QLabel(ToQString(figure.label), this);
         QLineEdit* field = FigureField(figure.value, this);
         label->setBuddy(field);
         grid->addWidget(label, row, column);

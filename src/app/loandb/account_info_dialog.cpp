@@ -10,6 +10,7 @@
 #include "app/calculators/calculator_form.h"
 #include "app/help/help_window.h"
 #include "app/shell/message_box.h"
+#include "app/widgets/qt_text.h"
 
 namespace qv {
 
@@ -21,10 +22,6 @@ constexpr int kHelpButtonHelp = 18;
 constexpr std::size_t kFirstName = 0;
 constexpr std::size_t kPhone1 = 10;
 constexpr std::size_t kPhone2 = 11;
-
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -41,15 +38,14 @@ TfrmAccountInfo::TfrmAccountInfo(QWidget* owner, TAccountInfo& account, bool sta
         auto* edit = new QLineEdit;
         edit->setMaxLength(static_cast<int>(f.MaxLength));
         if (takeRecord) {
-            edit->setText(Text(account_.*f.Text));
+            edit->setText(ToQString(account_.*f.Text));
         }
         if ((i == kPhone1 || i == kPhone2) && standardMasks) {
             const QString typed = edit->text();
             edit->setInputMask(QStringLiteral("999-999-9999;_"));
             edit->setText(typed);
         }
-        auto* label = new QLabel(
-            QString::fromUtf8(f.Caption.data(), static_cast<qsizetype>(f.Caption.size())));
+        auto* label = new QLabel(ToQString(f.Caption));
         label->setBuddy(edit);
         form->addRow(label, edit);
         edits_[i] = edit;
@@ -80,7 +76,7 @@ void TfrmAccountInfo::btnOKClick() {
         account.*kAccountFields[i].Text = edits_[i]->text().trimmed().toStdString();
     }
     if (const std::string problem = AccountInfoProblem(account); !problem.empty()) {
-        ShowError(this, Text(problem));
+        ShowError(this, ToQString(problem));
         edits_[kFirstName]->setFocus();
         return;
     }

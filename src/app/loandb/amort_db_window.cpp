@@ -23,6 +23,7 @@
 #include "app/loandb/list_all_accounts_dialog.h"
 #include "app/shell/message_box.h"
 #include "app/shell/wait_cursor.h"
+#include "app/widgets/qt_text.h"
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/loandb/column_values.h"
 #include "core/loandb/loandb_rows.h"
@@ -134,10 +135,6 @@ const LoanFigure kLoanFigures[] = {
      "One Time Fees:", [](const TLoanHeader& h) { return FormatMoney(h.OneTimeFees, 2); }},
 };
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int ColumnWidth(const TTableDef& table, const char* column) {
     return table.Column(column).Width;
 }
@@ -162,9 +159,9 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QString&
 }
 
 QString AccountName(const TAccountRecord& account) {
-    QString name = Text(account.FirstName);
+    QString name = ToQString(account.FirstName);
     if (!account.LastName.empty()) {
-        name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + Text(account.LastName);
+        name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + ToQString(account.LastName);
     }
     return name;
 }
@@ -524,7 +521,7 @@ void TfrmAmortDb::ShowAccount(int index) {
 void TfrmAmortDb::ShowAccountFields(const TAccountRecord& account) {
     filling_ = true;
     for (std::size_t i = 0; i < accountEdits_.size(); ++i) {
-        accountEdits_[i].second->setText(Text(account.*kAccountEdits[i].Text));
+        accountEdits_[i].second->setText(ToQString(account.*kAccountEdits[i].Text));
         accountEdits_[i].second->setCursorPosition(0);
         // Without an account there is nothing to type into: "New Acct" makes one.
         accountEdits_[i].second->setReadOnly(!account_);
@@ -754,10 +751,11 @@ void TfrmAmortDb::ReadLoansOfAccount(const std::string& keepLoan) {
             index = static_cast<int>(i);
         }
     }
-    lLoanAccountNo_->setText(account ? Text(account->AccountNumber) : QString());
+    lLoanAccountNo_->setText(account ? ToQString(account->AccountNumber) : QString());
     lLoanAccountName_->setText(account ? AccountName(*account) : QString());
-    lListAccount_->setText(account ? QStringLiteral("Account No: ") + Text(account->AccountNumber) +
-                                         QStringLiteral("   ") + AccountName(*account)
+    lListAccount_->setText(account ? QStringLiteral("Account No: ") +
+                                         ToQString(account->AccountNumber) + QStringLiteral("   ") +
+                                         AccountName(*account)
                                    : QString());
     lNoLoans_->setText(LinkedLoansText(loans_.size()));
     ShowLoan(index);
@@ -773,12 +771,12 @@ void TfrmAmortDb::ShowLoanFields(const TLoanRecord* loan) {
     filling_ = true;
     for (std::size_t i = 0; i < loanEdits_.size(); ++i) {
         QLineEdit* edit = loanEdits_[i].second;
-        edit->setText(loan ? Text(loan->Header.*kLoanEdits[i].Text) : QString());
+        edit->setText(loan ? ToQString(loan->Header.*kLoanEdits[i].Text) : QString());
         edit->setCursorPosition(0);
         edit->setReadOnly(loan == nullptr);
     }
     for (std::size_t i = 0; i < loanFigures_.size(); ++i) {
-        loanFigures_[i].second->setText(loan ? Text(kLoanFigures[i].Text(loan->Header))
+        loanFigures_[i].second->setText(loan ? ToQString(kLoanFigures[i].Text(loan->Header))
                                              : QString());
     }
     filling_ = false;

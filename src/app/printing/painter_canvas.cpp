@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/printing/printer_error.h"
+#include "app/widgets/qt_text.h"
 #include "core/printing/font_substitution.h"
 
 namespace qv {
@@ -34,7 +35,7 @@ QPointF PainterCanvas::ToDevice(double x, double y) const {
 }
 
 void PainterCanvas::DrawText(double x, double y, std::string_view text, TextAlign align) {
-    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString line = ToQString(text);
     QPointF at = ToDevice(x, y);
     const double width = QFontMetricsF(painter_.font(), &printer_).horizontalAdvance(line);
     if (align == TextAlign::Center) {

@@ -5,13 +5,10 @@
 
 #include "app/settings/file_dialog_rules.h"
 #include "app/shell/message_box.h"
+#include "app/widgets/qt_text.h"
 
 namespace qv {
 namespace {
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void Prepare(QFileDialog& dialog, std::string_view filter, std::string_view folder) {
     dialog.setNameFilters(ToQString(DialogFilterToQt(filter)).split(";;"));

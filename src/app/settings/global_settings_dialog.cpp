@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/widgets/qt_text.h"
 #include "core/settings/program_settings.h"
 
 namespace qv {
@@ -25,10 +26,6 @@ constexpr char kRatePattern[] = R"(\d{0,2}(\.\d{0,4})?)";
 constexpr char kPercentPattern[] = R"(\d{0,3})";
 constexpr char kCountPattern[] = R"(\d{0,9})";
 constexpr char kMoneyPattern[] = R"(\d{0,9}(\.\d{0,2})?)";
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString BrowseWithFileDialog(QWidget* parent, const QString& startFolder) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Browse for Folder"),
