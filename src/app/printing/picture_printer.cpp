@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "app/printing/printer_error.h"
 #include "app/printing/report_object.h"
 #include "app/printing/shared_printer.h"
 
@@ -12,12 +11,8 @@ namespace qv {
 bool PrintPicture(QWidget* parent, QPageLayout::Orientation orientation,
                   const PicturePainter& paint) {
     QPrinter printer(QPrinter::HighResolution);
-    if (!TargetCurrentPrinter(printer, parent, PdfFileChoice::Ask)) {
+    if (!TargetAvailablePrinter(printer, parent)) {
         return false;
-    }
-    if (!printer.isValid()) {
-        throw EPrinterError("The printer \"" + printer.printerName().toStdString() +
-                            "\" is not available.");
     }
     printer.setPageOrientation(orientation);
     QPainter painter;

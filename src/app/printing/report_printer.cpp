@@ -2,7 +2,6 @@
 
 #include <QPrinter>
 
-#include "app/printing/printer_error.h"
 #include "app/printing/shared_printer.h"
 
 namespace qv {
@@ -10,12 +9,8 @@ namespace qv {
 bool TReportPrinter::Execute(QWidget* parent) const {
     RunBeforePrint();
     QPrinter printer(QPrinter::HighResolution);
-    if (!TargetCurrentPrinter(printer, parent, PdfFileChoice::Ask)) {
+    if (!TargetAvailablePrinter(printer, parent)) {
         return false;
-    }
-    if (!printer.isValid()) {
-        throw EPrinterError("The printer \"" + printer.printerName().toStdString() +
-                            "\" is not available.");
     }
     Configure(printer);
     Render(printer);

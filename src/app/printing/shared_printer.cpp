@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "app/printing/printer_error.h"
 #include "app/settings/file_dialogs.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_store.h"
@@ -72,6 +73,17 @@ bool TargetCurrentPrinter(QPrinter& printer, QWidget* parent, PdfFileChoice choi
     }
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
+    return true;
+}
+
+bool TargetAvailablePrinter(QPrinter& printer, QWidget* parent) {
+    if (!TargetCurrentPrinter(printer, parent, PdfFileChoice::Ask)) {
+        return false;
+    }
+    if (!printer.isValid()) {
+        throw EPrinterError("The printer \"" + printer.printerName().toStdString() +
+                            "\" is not available.");
+    }
     return true;
 }
 

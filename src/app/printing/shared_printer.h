@@ -34,4 +34,8 @@ enum class PdfFileChoice {
 // cancels the dialog that asks for the PDF file.
 bool TargetCurrentPrinter(QPrinter& printer, QWidget* parent, PdfFileChoice choice);
 
+// The same for printing a page now, asking for the PDF file's name; a printer that has gone
+// away raises EPrinterError.
+bool TargetAvailablePrinter(QPrinter& printer, QWidget* parent);
+
 }  // namespace qv
