@@ -20,7 +20,9 @@ namespace qv {
 namespace {
 
 constexpr double kThroughColumn = 3.1;
-constexpr double kDateColumn = 5.35;
+// Right edge of the date: far enough right that the date and its caption clear the 28
+// characters of "Summarize This Loan Through " on their left.
+constexpr double kDateColumn = 6.75;
 
 double Cents(long double value) {
     return static_cast<double>(RoundDigits(2, false, value));

@@ -309,7 +309,16 @@ TEST_F(AmortSummaryTest, ThePrintoutCentresTheResultsUnderTheTitle) {
     const RecordedText* date = canvas.Find("01/01/2027");
     ASSERT_NE(date, nullptr);
     EXPECT_EQ(date->align, TextAlign::Right);
-    EXPECT_DOUBLE_EQ(date->x, 5.35);
+    // Courier's characters are 0.6 em wide: the date and its caption start right of where
+    // the caption on their left ends.
+    const double charWidth = 0.6 * 10 / 72;
+    const double throughEnds = through->x + through->text.size() * charWidth;
+    EXPECT_GT(date->x - date->text.size() * charWidth, throughEnds);
+    const RecordedText* dateCaption = canvas.Find("Date");
+    ASSERT_NE(dateCaption, nullptr);
+    EXPECT_EQ(dateCaption->align, TextAlign::Right);
+    EXPECT_DOUBLE_EQ(dateCaption->x, date->x);
+    EXPECT_GT(dateCaption->x - dateCaption->text.size() * charWidth, throughEnds);
     const std::string taxes = "Taxes Saved Due to Interest Paid:";
     const RecordedText* saved = canvas.Find(taxes + std::string(34 - taxes.size(), ' ') + " " +
                                             std::string(7, ' ') + "$2,800.00");
