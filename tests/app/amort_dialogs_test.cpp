@@ -292,6 +292,17 @@ class AmortDialogsTest : public QObject {
         QCOMPARE(loan.PeriodRecord(11).ExtraPayment, 2000.0);
         QCOMPARE(loan.PeriodRecord(12).ExtraPayment, 0.0);
 
+        // Enter on the row opens the same dialog from the keyboard.
+        bool opened = false;
+        WhenModal("frmAmortDetail", [&opened](QDialog* modal) {
+            opened = true;
+            QCOMPARE(modal->findChild<QLineEdit*>("oedLabel")->text(), QStringLiteral("10/01"));
+            modal->reject();
+        });
+        SelectRecord(window, 10);
+        QTest::keyClick(Grid(window), Qt::Key_Return);
+        QVERIFY(opened);
+
         MessageRecorder messages;
         window->findChild<QTabBar*>("Years")->setCurrentIndex(2);
         emit Grid(window)->doubleClicked(Grid(window)->model()->index(0, 0));

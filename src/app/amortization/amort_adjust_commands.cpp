@@ -38,6 +38,7 @@ void TcalcAmort::ConnectAdjustCommands() {
     connect(menus_.fees, &QAction::triggered, this, &TcalcAmort::mnuFeesClick);
     connect(menus_.interestOnly, &QAction::triggered, this, &TcalcAmort::mnuInterestOnlyClick);
     connect(grid_, &QTableView::doubleClicked, this, &TcalcAmort::grdTransDblClick);
+    grid_->installEventFilter(this);
 }
 
 // The items come in pairs by kind, each periodic first and annual second. The dialog edits

@@ -478,6 +478,17 @@ void TcalcAmort::RestoreFieldStatus() {
 }
 
 bool TcalcAmort::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_) {
+        const auto* key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key != nullptr && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            key->modifiers() == Qt::NoModifier) {
+            // Enter on a schedule row opens its details, as a double click does.
+            grdTransDblClick();
+            return true;
+        }
+        return CalculatorForm::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusIn) {
         status_[0]->setText(kFieldStatus);
     } else if (event->type() == QEvent::FocusOut) {
