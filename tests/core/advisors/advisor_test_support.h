@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,15 @@
 #include "support/quad_reference.h"
 
 namespace qv::test {
+
+// One way of spoiling a saved advisor file: `size` bytes at `offset` take `value`; a size of 0
+// cuts the file at `offset`.
+struct DamageCase {
+    const char* name;
+    std::size_t offset;
+    std::uint64_t value;
+    std::size_t size;
+};
 
 // Whole cents, half a cent away from zero.
 inline std::int64_t Cents(Quad units) {
@@ -129,6 +139,18 @@ inline void WriteBytes(const std::filesystem::path& path, std::span<const std::u
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
+}
+
+// Spoils the file at `path` as `damage` says.
+inline void Damage(const std::filesystem::path& path, const DamageCase& damage) {
+    std::vector<std::uint8_t> bytes = ReadBytes(path);
+    if (damage.size == 0) {
+        bytes.resize(damage.offset);
+    } else {
+        bytes.resize(std::max(bytes.size(), damage.offset + damage.size));
+        PutUnsigned(bytes, damage.offset, damage.value, damage.size);
+    }
+    WriteBytes(path, bytes);
 }
 
 // A folder of its own for one test, removed with everything in it.

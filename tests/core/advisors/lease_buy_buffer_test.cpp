@@ -25,6 +25,7 @@ namespace qv {
 namespace {
 
 using B = TbufLeaseBuy;
+using test::DamageCase;
 using test::DoubleAt;
 using test::Int16At;
 using test::Int32At;
@@ -324,13 +325,6 @@ TEST_F(LeaseBuyBuffer, AVersionOnePointOneFileLeavesTheTextsAsTheyWere) {
     EXPECT_EQ(loaded.CalcRecord.Value(B::kPrice), 20000);
 }
 
-struct DamageCase {
-    const char* name;
-    std::size_t offset;  // in the file
-    std::uint64_t value;
-    std::size_t size;  // 0: the file ends at offset
-};
-
 class LeaseBuyFileRefused : public LeaseBuyBuffer,
                             public ::testing::WithParamInterface<DamageCase> {};
 
@@ -340,15 +334,7 @@ TEST_P(LeaseBuyFileRefused, WithVersionMismatchAndNothingChanged) {
     EnterEverything(saved);
     const auto path = folder / "truck.lb";
     saved.SaveToFile(path);
-    std::vector<std::uint8_t> bytes = test::ReadBytes(path);
-    const DamageCase& c = GetParam();
-    if (c.size == 0) {
-        bytes.resize(c.offset);
-    } else {
-        bytes.resize(std::max(bytes.size(), c.offset + c.size));
-        test::PutUnsigned(bytes, c.offset, c.value, c.size);
-    }
-    test::WriteBytes(path, bytes);
+    test::Damage(path, GetParam());
 
     TbufLeaseBuy buffer(std::nullopt);
     EnterTruck(buffer);

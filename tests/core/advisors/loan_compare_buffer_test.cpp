@@ -17,6 +17,7 @@ namespace qv {
 namespace {
 
 using B = TbufLoanCompare;
+using test::DamageCase;
 using test::DoubleAt;
 using test::Int16At;
 using test::Int32At;
@@ -157,13 +158,6 @@ TEST_F(LoanCompareBuffer, ASavedFileReloadsWithItsCaptionsForBothLoans) {
     EXPECT_EQ(loaded.CalcRecord.fields[B::kRate2].caption, "annual &Interest rate? (%):");
 }
 
-struct DamageCase {
-    const char* name;
-    std::size_t offset;
-    std::uint64_t value;
-    std::size_t size;
-};
-
 class LoanCompareFileRefused : public LoanCompareBuffer,
                                public ::testing::WithParamInterface<DamageCase> {};
 
@@ -172,10 +166,7 @@ TEST_P(LoanCompareFileRefused, WithVersionMismatchAndNothingChanged) {
     EnterLoans(saved);
     const auto path = folder / "loans.lcm";
     saved.SaveToFile(path);
-    std::vector<std::uint8_t> bytes = test::ReadBytes(path);
-    const DamageCase& c = GetParam();
-    test::PutUnsigned(bytes, c.offset, c.value, c.size);
-    test::WriteBytes(path, bytes);
+    test::Damage(path, GetParam());
 
     TbufLoanCompare buffer;
     const TransferRecord before = buffer.CalcRecord;

@@ -20,6 +20,7 @@ namespace qv {
 namespace {
 
 using B = TbufRefinance;
+using test::DamageCase;
 using test::DoubleAt;
 using test::Int16At;
 using test::Int32At;
@@ -150,13 +151,6 @@ TEST_F(RefinanceBuffer, LoadingTakesThePageTextsAndCaptionsOfTheFile) {
     EXPECT_EQ(loaded.CalcRecord.fields[B::kAsset].caption, "asset &being financed?:");
 }
 
-struct DamageCase {
-    const char* name;
-    std::size_t offset;  // in the file
-    std::uint64_t value;
-    std::size_t size;  // 0: the file ends at offset
-};
-
 class RefinanceFileRefused : public RefinanceBuffer,
                              public ::testing::WithParamInterface<DamageCase> {};
 
@@ -166,15 +160,7 @@ TEST_P(RefinanceFileRefused, WithVersionMismatchAndNothingChanged) {
     EnterEverything(saved);
     const auto path = folder / "loan.ref";
     saved.SaveToFile(path);
-    std::vector<std::uint8_t> bytes = test::ReadBytes(path);
-    const DamageCase& c = GetParam();
-    if (c.size == 0) {
-        bytes.resize(c.offset);
-    } else {
-        bytes.resize(std::max(bytes.size(), c.offset + c.size));
-        test::PutUnsigned(bytes, c.offset, c.value, c.size);
-    }
-    test::WriteBytes(path, bytes);
+    test::Damage(path, GetParam());
 
     TbufRefinance buffer;
     EnterRefinancing(buffer);
