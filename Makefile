@@ -9,7 +9,11 @@ export CCACHE_BASEDIR := $(CURDIR)
 # Debug information names the build folder; leaving it out of the hash lets clones share objects.
 export CCACHE_NOHASHDIR := true
 
-.PHONY: run test build configure bootstrap bench format-check clean
+# make install [PREFIX=/usr/local] [DESTDIR=/staging/folder]
+PREFIX ?= /usr/local
+ASAN_BUILD_DIR ?= build-asan
+
+.PHONY: run test build configure bootstrap bench format-check clean install test-asan
 
 run: build
 	@scripts/launch.sh $(BUILD_DIR)/src/app/quorvant
@@ -27,6 +31,22 @@ configure: bootstrap
 bootstrap:
 	@scripts/bootstrap.sh
 
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any report fails
+# the test that made it. Leaks of the libraries under the program are in tests/sanitizer/.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
+
+test-asan: bootstrap
+	@test -f $(ASAN_BUILD_DIR)/build.ninja || \
+		cmake -S . -B $(ASAN_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DQUORVANT_SANITIZE=ON
+	cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+	cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 	@echo "== engine against the floor"
@@ -37,4 +57,4 @@ format-check: bootstrap
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

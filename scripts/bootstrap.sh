@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth fonts-liberation2 poppler-utils
     ccache clang-format
+    x11-utils desktop-file-utils
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include "calculator_test_support.h"
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/base/today.h"
+#include "support/choose_file.h"
 #include "support/window_test_main.h"
 
 using namespace qv;
@@ -40,8 +41,7 @@ class DialogAnswers {
                 if (file_.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(file_);
-                    static_cast<QDialog*>(dialog)->accept();
+                    test::ChooseFile(dialog, file_);
                 }
             }
         });

@@ -14,6 +14,7 @@
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/base/today.h"
 #include "core/finance/day_number.h"
+#include "support/choose_file.h"
 #include "support/window_test_main.h"
 
 using namespace qv;
@@ -297,8 +298,7 @@ class AmortSummaryWindowTest : public QObject {
         WhenModal([file](QWidget* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             QVERIFY(files != nullptr);
-            files->selectFile(file);
-            static_cast<QDialog*>(files)->accept();
+            test::ChooseFile(files, file);
         });
         Click(&window, "btnSave");
         QImage image(file);

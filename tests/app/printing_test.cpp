@@ -23,6 +23,7 @@
 #include "core/printing/calculator_printout.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_store.h"
+#include "support/choose_file.h"
 #include "support/window_test_main.h"
 
 namespace qv {
@@ -232,8 +233,7 @@ void PrintingTest::saveDialogForcesTheDefaultExtension() {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         QVERIFY(files != nullptr);
         QCOMPARE(files->directory().absolutePath(), QFileInfo(chosen).absolutePath());
-        files->selectFile(chosen);
-        static_cast<QDialog*>(files)->accept();
+        test::ChooseFile(files, chosen);
     });
     const std::string file =
         SaveFileDialog("amo", "AMORT (*.amo)|*.amo|All files (*.*)|*.*", dir_.path().toStdString());
@@ -255,8 +255,7 @@ void PrintingTest::saveDialogAsksBeforeReplacingTheRenamedFile() {
     const QString chosen = dir_.filePath("loan.txt");
     WhenModal([chosen](QWidget* dialog) {
         auto* files = static_cast<QFileDialog*>(dialog);
-        files->selectFile(chosen);
-        static_cast<QDialog*>(files)->accept();
+        test::ChooseFile(files, chosen);
     });
     QVERIFY(SaveFileDialog("amo", "AMORT (*.amo)|*.amo", dir_.path().toStdString()).empty());
     QCOMPARE(asked, 1);

@@ -1,5 +1,7 @@
 #include "app/shell/program.h"
 
+#include <QIcon>
+
 #include "app/advisors/advisor_registration.h"
 #include "app/calculators/calculator_registration.h"
 #include "app/shell/app_objects.h"
@@ -26,6 +28,9 @@ void RunSession() {
 int RunProgram(int argc, char* argv[]) {
     QuorvantApplication app(argc, argv);
     QApplication::setApplicationName(kStartupTitle);
+    // The icon and menu entry the desktop shows for the program's windows (data/quorvant.*).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/shell/quorvant.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("quorvant"));
     // The run ends when the main window closes, whatever else is still open.
     QApplication::setQuitOnLastWindowClosed(false);
 

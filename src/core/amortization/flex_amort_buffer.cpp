@@ -46,6 +46,22 @@ TAmortUnknown UnknownOf(int engineUnknown) {
     }
 }
 
+void ClearSolvedFigure(TFlexScheduleInputs& in, TAmortUnknown solved) {
+    switch (solved) {
+        case TAmortUnknown::Amount:
+            in.LoanAmount = Money{};
+            break;
+        case TAmortUnknown::Rate:
+            in.AnnualRate = 0.0;
+            break;
+        case TAmortUnknown::Payment:
+            in.PeriodicPayment = Money{};
+            break;
+        default:
+            break;
+    }
+}
+
 int FieldOf(TAmortUnknown unknown) {
     switch (unknown) {
         case TAmortUnknown::Amount:
@@ -261,10 +277,24 @@ void TbufFlexAmort::RunReCalc(TEngineRun& run, const TransferRecord& record) con
         run.Solved == TAmortUnknown::Payment || solvedFor_ == TAmortUnknown::Payment;
     if (!run.Engine) {
         run.Engine = NewEngine(record, paymentSolved);
-        run.Engine->SetInputs(inputs);
+        TFlexScheduleInputs calculated = inputs;
+        // The figure the calculation solved is solved again, to the same value, where taking
+        // it as entered would change the loan: the balloon equation needs an unknown, and a
+        // Half Monthly loan's solved payment is already the half payment.
+        if (calculated.BalloonPeriod > 0 || calculated.BalloonAmount.TenThousandths() > 0 ||
+            calculated.AccelMethod == kAccelHalfMonthly) {
+            ClearSolvedFigure(calculated,
+                              run.Solved != TAmortUnknown::None ? run.Solved : solvedFor_);
+        }
+        run.Engine->SetInputs(calculated);
         run.Engine->Calculate();
     }
     TschFlexAmort& engine = *run.Engine;
+    if (inputs.AccelMethod == kAccelHalfMonthly) {
+        // The half payment the calculation made of the monthly one (Recalc makes the rest of
+        // the monthly loan half payments every two weeks again).
+        inputs.PeriodicPayment = engine.Inputs().PeriodicPayment;
+    }
     engine.SetInputs(inputs);
     engine.Recalc(&run.Rows);
     run.Rows = engine.RecordList();

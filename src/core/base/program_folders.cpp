@@ -11,7 +11,11 @@ std::filesystem::path ExecutableFolder() {
 }
 
 std::filesystem::path InstalledDataFolder() {
-    return QUORVANT_INSTALLED_DATA_DIR;
+    // Found from the executable rather than the prefix it was built for, so an installation
+    // staged elsewhere (DESTDIR) or moved as a whole finds its tables all the same.
+    const std::filesystem::path executable = ExecutableFolder();
+    return executable.empty() ? std::filesystem::path()
+                              : (executable / QUORVANT_DATA_FROM_EXECUTABLE).lexically_normal();
 }
 
 }  // namespace qv

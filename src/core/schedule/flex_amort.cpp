@@ -87,6 +87,10 @@ void TschFlexAmort::Calculate() {
 
 void TschFlexAmort::AccelerateHalfMonthly() {
     In.PeriodicPayment = HalfPayment(In.PeriodicPayment);
+    PayEveryTwoWeeks();
+}
+
+void TschFlexAmort::PayEveryTwoWeeks() {
     In.PaymentPeriod = kPeriodBiWeekly;
     In.Term *= 2;
     // The solver's trial schedules kept the rates of a monthly period.

@@ -157,7 +157,9 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord>, private TFlexTrials {
 
     const TPeriodRecord& PeriodRow(int n) const;
     void CheckMethodSettings() const;
+    // Half Monthly acceleration: half the monthly payment every two weeks, twice the payments.
     void AccelerateHalfMonthly();
+    void PayEveryTwoWeeks();
     // Rows 0 and 1 and the periods after them, from the inputs as they stand.
     void Rebuild();
     void PrepareRecalcRow(std::size_t n);

@@ -17,6 +17,11 @@ void TschFlexAmort::BeginRecalc(const TRecordList* list) {
         In.Term = In.BalloonPeriod;
         In.LastPeriodAdjust = kLastIncreasePayment;
     }
+    // A Half Monthly loan's inputs set again as entered (monthly, with the half payment its
+    // calculation made): its rows are payments every two weeks, as Calculate made them.
+    if (In.AccelMethod == kAccelHalfMonthly && In.PaymentPeriod == kPeriodMonthly) {
+        PayEveryTwoWeeks();
+    }
     if (list != &Records) {
         Records = *list;
     }

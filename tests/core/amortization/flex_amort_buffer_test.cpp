@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -198,6 +199,48 @@ TEST_F(AmortBufferTest, RecalcKeepsEditedRowsAndTheSolvedMarker) {
     EXPECT_EQ(buffer_.Periods()[12].ExtraPayment, 5000.0);
     EXPECT_LT(buffer_.Results().TotalInterest.ToDouble(), totalBefore);
     EXPECT_LT(buffer_.Periods().size(), 121u);
+}
+
+// Recalculating a schedule nobody edited changes nothing, for the loans whose recalculation
+// starts from figures their calculation had changed: a Half Monthly loan (its solved payment is
+// already the half payment, its rows two weeks apart) and a balloon loan (whose equation needs
+// the solved figure as its unknown).
+struct TUneditedLoan {
+    const char* Name;
+    int Method;
+    int Accel;
+    int BalloonPeriod;
+    double BalloonAmount;
+};
+
+TEST_F(AmortBufferTest, RecalcOfAnUneditedScheduleChangesNothing) {
+    const TUneditedLoan loans[] = {
+        {"half monthly", kAmortNormal, kAccelHalfMonthly, 0, 0},
+        {"half monthly, fixed principal", kAmortFixedPrincipal, kAccelHalfMonthly, 0, 0},
+        {"balloon", kAmortNormal, kAccelNone, 36, 20000},
+        {"half monthly balloon", kAmortNormal, kAccelHalfMonthly, 36, 20000}};
+    for (const TUneditedLoan& loan : loans) {
+        TbufFlexAmort b(account_);
+        MonthlyLoan(b, 50000, 7, 120, D(2026, 3, 1));
+        b.SetInput(B::kAmortMthd, loan.Method);
+        b.Settings.AccelMethod = static_cast<std::uint8_t>(loan.Accel);
+        b.Preferences.OptimizePayments = false;
+        b.Events.BalloonPeriod = loan.BalloonPeriod;
+        b.Events.FinalBalloonAmount = loan.BalloonAmount;
+        b.Calculate();
+        const std::vector<TPeriodRecord> rows = b.Periods();
+        const TFlexScheduleResults results = b.Results();
+        ASSERT_NO_THROW(b.ReCalc()) << loan.Name;
+        ASSERT_EQ(b.Periods().size(), rows.size()) << loan.Name;
+        const auto differs = std::mismatch(rows.begin(), rows.end(), b.Periods().begin());
+        EXPECT_EQ(differs.first, rows.end())
+            << loan.Name << ": row " << (differs.first - rows.begin()) << " changed";
+        EXPECT_EQ(b.Results().TotalInterest, results.TotalInterest) << loan.Name;
+        if (loan.Accel == kAccelHalfMonthly) {
+            ASSERT_GT(rows.size(), 3u);
+            EXPECT_EQ(rows[3].Date - rows[2].Date, 14) << loan.Name;
+        }
+    }
 }
 
 TEST_F(AmortBufferTest, ComparisonScheduleDropsExtrasAndLeavesTheLoanAlone) {

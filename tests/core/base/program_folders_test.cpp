@@ -15,9 +15,8 @@ TEST(ProgramFolders, TheExecutableFolderHoldsTheRunningProgram) {
 }
 
 TEST(ProgramFolders, TheInstalledDataFolderIsTheProgramsOwnShareFolder) {
-    const std::filesystem::path folder = InstalledDataFolder();
-    EXPECT_TRUE(folder.is_absolute());
-    EXPECT_EQ(folder.filename(), "quorvant");
+    // <prefix>/bin/program finds <prefix>/share/quorvant, wherever the prefix now is.
+    EXPECT_EQ(InstalledDataFolder(), ExecutableFolder().parent_path() / "share" / "quorvant");
 }
 
 }  // namespace

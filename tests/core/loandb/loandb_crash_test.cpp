@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,43 +8,16 @@
 #include "core/base/today.h"
 #include "core/loandb/amort_data_module.h"
 #include "core/loandb/sqlite_connection.h"
-#include "crash_loan_versions.h"
 #include "loandb_test_support.h"
+#include "support/crash_loan_versions.h"
+#include "support/saving_child.h"
 
 namespace qv {
 namespace {
 
+using test::BalancesInCents;
 using test::CalculateCrashLoan;
 using test::kCrashLoanVersions;
-
-std::vector<long long> BalancesInCents(const std::vector<TPeriodRecord>& periods) {
-    std::vector<long long> cents;
-    for (const TPeriodRecord& row : periods) {
-        cents.push_back(std::llround(row.Balance * 100));
-    }
-    return cents;
-}
-
-// Starts the saving program on the account's loan "1"; it reports each committed save with a
-// byte on the returned pipe end.
-pid_t StartSaving(const std::filesystem::path& folder, const std::string& account, int& committed) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) {
-        return -1;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(pipeEnds[1], STDOUT_FILENO);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        ::execl(QUORVANT_SAVE_LOOP_PATH, QUORVANT_SAVE_LOOP_PATH, folder.c_str(), account.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(pipeEnds[1]);
-    committed = pipeEnds[0];
-    return child;
-}
 
 TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix) {
     ScopedToday today({2026, 3, 15});
@@ -72,28 +41,15 @@ TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix)
         ASSERT_TRUE(module.FinishTransfer(account, "1"));
     }
 
-    std::mt19937 random(20260315);
-    // Killed after one to three committed saves and a pause of up to a save's length, so the
-    // kill falls anywhere in the save that follows.
-    std::uniform_int_distribution<int> commits(1, 3);
-    std::uniform_int_distribution<int> delayUs(0, 4000);
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
     int seen[2] = {0, 0};
     for (int round = 0; round < 16; ++round) {
-        int committed = -1;
-        const pid_t child = StartSaving(folder.Path(), account, committed);
-        ASSERT_GT(child, 0);
-        const int wanted = commits(random);
-        for (int c = 0; c < wanted; ++c) {
-            char version = 0;
-            ASSERT_EQ(::read(committed, &version, 1), 1) << "the saving program ended early";
-        }
-        ::usleep(static_cast<useconds_t>(delayUs(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
-        ::close(committed);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status))
-            << "the saving program ended on its own, status " << status;
+        test::SavingChild child({"database", folder.Path().string(), account});
+        ASSERT_TRUE(child.Started());
+        ASSERT_TRUE(child.KillSomewhereInASave(random, 4000))
+            << "the saving program ended on its own";
 
         auto db = OpenSqliteDatabase(TdmAmort::DatabaseFile(folder.Path()));
         EXPECT_EQ(std::get<std::string>(db->Prepare("PRAGMA integrity_check")->Scalar({})), "ok");
