@@ -112,10 +112,52 @@ void WriteAmortizationSeeds(SeedFolder seeds) {
     }
 }
 
+// One value typed into an advisor's field.
+struct TypedInput {
+    int Field;
+    double Value;
+};
+
+using LB = qv::TbufLeaseBuy;
+using RF = qv::TbufRefinance;
+using LC = qv::TbufLoanCompare;
+
+// A truck bought over 36 and leased over 48 monthly payments.
+const std::vector<TypedInput> kLeaseBuy = {
+    {LB::kDiscountRate, 6},       {LB::kBusinessUse, 100},
+    {LB::kTaxRate, 30},           {LB::kTaxRateSale, 20},
+    {LB::kPrice, 20000},          {LB::kPurchaseDeposit, 2000},
+    {LB::kPurchaseRate, 8},       {LB::kPurchaseNumPmts, 36},
+    {LB::kLeasePmt, 450},         {LB::kLeaseNumPmts, 48},
+    {LB::kLeaseDeposit, 500},     {LB::kOptionPrice, 9000},
+    {LB::kDepreciate, 1},         {LB::kLife, 5},
+    {LB::kTaxRateProperty, 1.25}, {LB::kPurchaseSalesTax, 6.5},
+    {LB::kAcquisitionCosts, 300},
+};
+// 100,000 at 8 % with 360 monthly payments left, against 7 % and a point.
+const std::vector<TypedInput> kRefinance = {
+    {RF::kSoldAfter, 5},          {RF::kTaxBracket, 28}, {RF::kCurrentBalance, 100000},
+    {RF::kPeriodsRemaining, 360}, {RF::kCurrentRate, 8}, {RF::kCurrentPYR, 5},
+    {RF::kNewPV, 100000},         {RF::kNumPmts, 360},   {RF::kPossibleRate, 7},
+    {RF::kPossiblePYR, 5},        {RF::kPoints, 1},      {RF::kMisc, 1500},
+};
+// 30 years at 7 % with two points against 65 years at 7.5 %, sold after 5.
+const std::vector<TypedInput> kLoanCompare = {
+    {LC::kPV1, 100000},  {LC::kPV2, 100000}, {LC::kNumPmts1, 360}, {LC::kNumPmts2, 780},
+    {LC::kRate1, 7},     {LC::kRate2, 7.5},  {LC::kPYR1, 5},       {LC::kPYR2, 2},
+    {LC::kCmpPYR1, 6},   {LC::kCmpPYR2, 3},  {LC::kPoints1, 2},    {LC::kPointsHow1, 1},
+    {LC::kSoldAfter, 5},
+};
+
+// The publisher's record as it stands, then `inputs` entered and analysed.
 template <class Advisor>
-void WriteAdvisorSeeds(SeedFolder seeds, const std::string& extension) {
+void WriteAdvisorSeeds(SeedFolder seeds, const std::string& extension,
+                       const std::vector<TypedInput>& inputs) {
     Advisor advisor;
     advisor.SaveToFile(seeds.Next(extension));
+    for (const TypedInput& input : inputs) {
+        advisor.SetInput(input.Field, input.Value);
+    }
     advisor.Calc();
     advisor.SaveToFile(seeds.Next(extension));
 }
@@ -179,9 +221,9 @@ int main(int argc, char** argv) {
     const fs::path root = argv[1];
     try {
         WriteAmortizationSeeds({root, "amortization_file"});
-        WriteAdvisorSeeds<qv::TbufLeaseBuy>({root, "lease_buy_file"}, ".lb");
-        WriteAdvisorSeeds<qv::TbufRefinance>({root, "refinance_file"}, ".ref");
-        WriteAdvisorSeeds<qv::TbufLoanCompare>({root, "loan_compare_file"}, ".lcm");
+        WriteAdvisorSeeds<LB>({root, "lease_buy_file"}, ".lb", kLeaseBuy);
+        WriteAdvisorSeeds<RF>({root, "refinance_file"}, ".ref", kRefinance);
+        WriteAdvisorSeeds<LC>({root, "loan_compare_file"}, ".lcm", kLoanCompare);
         WriteAutoTablesSeeds({root, "auto_tables"});
         WriteSettingsSeeds({root, "settings_file"});
         WriteDbfSeeds({root, "dbf_table"});

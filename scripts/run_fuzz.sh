@@ -3,6 +3,7 @@
 # the build for the given seconds on its corpus (<build>/corpus/<target>, kept between runs).
 # A crash, leak, sanitizer report or hang leaves its input in <build>/findings and fails the run.
 set -uo pipefail
+export UBSAN_OPTIONS=print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1
 
 build=$1
 seconds=$2
