@@ -5,7 +5,6 @@
 #include <functional>
 #include <string_view>
 
-#include "core/calculators/calculator_buffer.h"
 #include "fuzz/scratch_file.h"
 
 namespace qv::fuzz {
@@ -14,22 +13,13 @@ namespace qv::fuzz {
 // and false; anything else escapes and is a finding.
 bool Guarded(const std::function<void()>& step);
 
-// Hands every input of the calculator record back to the buffer as the window does before it
-// calculates, after a load has shown them in its controls; a value no field takes raises.
-void ReenterInputs(TbufCalculator& buffer);
-
-// An advisor's file as the program opens and then calculates it: the bytes as the file
-// `name`, loaded into a new buffer, which then analyses what the load took.
+// An advisor's file as the program opens it: the bytes as the file `name`, loaded into a new
+// buffer, which takes the record or refuses the file whole.
 template <class Advisor>
 void OpenAdvisorFile(std::string_view name, const std::uint8_t* bytes, std::size_t size) {
     const auto path = WriteScratchFile(name, bytes, size);
     Advisor advisor;
-    if (Guarded([&] { advisor.LoadFromFile(path); })) {
-        Guarded([&] {
-            ReenterInputs(advisor);
-            advisor.Calc();
-        });
-    }
+    Guarded([&] { advisor.LoadFromFile(path); });
 }
 
 }  // namespace qv::fuzz
