@@ -12,8 +12,11 @@ export CCACHE_NOHASHDIR := true
 # make install [PREFIX=/usr/local] [DESTDIR=/staging/folder]
 PREFIX ?= /usr/local
 ASAN_BUILD_DIR ?= build-asan
+# The fuzzing build and how long each fuzz target runs in `make fuzz`.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 15
 
-.PHONY: run test build configure bootstrap bench format-check clean install test-asan
+.PHONY: run test build configure bootstrap bench fuzz format-check clean install test-asan
 
 run: build
 	@scripts/launch.sh $(BUILD_DIR)/src/app/quorvant
@@ -52,9 +55,19 @@ bench: build
 	@echo "== engine against the floor"
 	@scripts/bench_ratios.sh $(BUILD_DIR)
 
+# Every reader of outside bytes under libFuzzer and the sanitizers, a few minutes in all; fails on
+# any finding. Its own clang build, never part of `make test`.
+fuzz:
+	@scripts/bootstrap.sh fuzz
+	@test -f $(FUZZ_DIR)/build.ninja || \
+		cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+			-DCMAKE_CXX_COMPILER=clang++-14 -DQUORVANT_FUZZ=ON -DQUORVANT_WERROR=$(WERROR)
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@scripts/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 # Every tracked C++ file as clang-format (the .clang-format at the root) would write it.
 format-check: bootstrap
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_DIR)

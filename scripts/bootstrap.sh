@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, run and test Quorvant!.
+# Installs the Debian 12 packages needed to build, run and test Quorvant!, or with "fuzz" those
+# of the fuzzing build (clang and its sanitizer and libFuzzer runtimes, no Qt).
 # Does nothing when every package is already present.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ make pkg-config
-    qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libqt6sql6-sqlite
-    libsqlite3-dev nlohmann-json3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth fonts-liberation2 poppler-utils
-    ccache clang-format
-    x11-utils desktop-file-utils
-)
+if [[ "${1:-}" == fuzz ]]; then
+    packages=(
+        cmake ninja-build make
+        clang-14 libclang-rt-14-dev
+        libsqlite3-dev nlohmann-json3-dev
+        ccache
+    )
+else
+    packages=(
+        cmake ninja-build g++ make pkg-config
+        qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libqt6sql6-sqlite
+        libsqlite3-dev nlohmann-json3-dev
+        libgtest-dev libgmock-dev libbenchmark-dev
+        xvfb xauth fonts-liberation2 poppler-utils
+        ccache clang-format
+        x11-utils desktop-file-utils
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

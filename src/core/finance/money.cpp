@@ -28,4 +28,20 @@ Money Money::FromReal(long double units) {
     return Money(static_cast<std::int64_t>(RoundHalfEven(scaled)));
 }
 
+Money SumOf(Money a, Money b) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a.TenThousandths(), b.TenThousandths(), &sum)) {
+        RaiseFinanceError(FinanceError::Rounding);
+    }
+    return Money::FromTenThousandths(sum);
+}
+
+Money DifferenceOf(Money a, Money b) {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(a.TenThousandths(), b.TenThousandths(), &difference)) {
+        RaiseFinanceError(FinanceError::Rounding);
+    }
+    return Money::FromTenThousandths(difference);
+}
+
 }  // namespace qv

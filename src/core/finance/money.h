@@ -33,4 +33,8 @@ class Money {
     std::int64_t count_ = 0;
 };
 
+// a + b and a - b, exactly; FinanceError::Rounding when the result cannot be held.
+Money SumOf(Money a, Money b);
+Money DifferenceOf(Money a, Money b);
+
 }  // namespace qv

@@ -13,7 +13,7 @@ namespace qv {
 namespace {
 
 void Shift(double& field, std::int64_t delta) {
-    field = ToUnits(ToTenThousandths(field) + delta);
+    field = ToUnits(Plus(ToTenThousandths(field), delta));
 }
 
 }  // namespace
@@ -56,11 +56,11 @@ void TschSimpleBaseAmort::BuildPeriods() {
         TSimplePeriodRecord cur = NewRecord(period, periodsPerYear);
         TPeriodAmounts amounts{balance, 0, payment};
         SetPeriodAmounts(cur, amounts);
-        const std::int64_t principal = amounts.payment - amounts.interest;
-        balance = amounts.startBalance + amounts.interest - amounts.payment;
-        runningPayment += amounts.payment;
-        runningPrincipal += principal;
-        runningInterest += amounts.interest;
+        const std::int64_t principal = Minus(amounts.payment, amounts.interest);
+        balance = Minus(Plus(amounts.startBalance, amounts.interest), amounts.payment);
+        runningPayment = Plus(runningPayment, amounts.payment);
+        runningPrincipal = Plus(runningPrincipal, principal);
+        runningInterest = Plus(runningInterest, amounts.interest);
         cur.Payment = ToUnits(amounts.payment);
         cur.Interest = ToUnits(amounts.interest);
         cur.Principal = ToUnits(principal);

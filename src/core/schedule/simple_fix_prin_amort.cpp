@@ -16,7 +16,7 @@ void TschSimpleFixPrinAmort::SetInputs(const TSimpleScheduleInputs& inputs) {
 
 void TschSimpleFixPrinAmort::SetPeriodAmounts(TSimplePeriodRecord& cur, TPeriodAmounts& amounts) {
     amounts.interest = PeriodInterest(cur, amounts.startBalance);
-    amounts.payment = ToTenThousandths(fixedPrincipal_) + amounts.interest;
+    amounts.payment = Plus(ToTenThousandths(fixedPrincipal_), amounts.interest);
 }
 
 }  // namespace qv

@@ -11,15 +11,15 @@ void TschSimpleNormalAmort::SetPeriodAmounts(TSimplePeriodRecord& cur, TPeriodAm
         const std::int64_t points = ToTenThousandths(In.PointsAmount);
         if (In.PointsPaid == kPointsWithFirst) {
             amounts.interest = points;
-            amounts.payment += points;
+            amounts.payment = Plus(amounts.payment, points);
         } else {
-            amounts.startBalance += points;
+            amounts.startBalance = Plus(amounts.startBalance, points);
         }
         if (In.PaidInAdvance) {
             return;
         }
     }
-    amounts.interest += PeriodInterest(cur, amounts.startBalance);
+    amounts.interest = Plus(amounts.interest, PeriodInterest(cur, amounts.startBalance));
 }
 
 }  // namespace qv

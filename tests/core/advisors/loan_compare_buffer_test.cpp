@@ -9,6 +9,7 @@
 #include "core/advisors/advisor_errors.h"
 #include "core/advisors/advisor_report.h"
 #include "core/advisors/refinance_buffer.h"
+#include "core/finance/finance_errors.h"
 #include "core/printing/recording_canvas.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_store.h"
@@ -84,6 +85,28 @@ TEST_F(LoanCompareBuffer, AZeroRateIsRefusedAndTheNarrativeKept) {
     }
     EXPECT_EQ(buffer.Narrative(), narrative);
     EXPECT_EQ(buffer.CalcRecord.Value(B::kRate2), 0);
+}
+
+// The figures of a fuzzed ".lcm" file: at 1,920 % compounded daily a monthly payment worked out
+// at the simple periodic rate never covers the interest, and over 766 payments the balance runs
+// past what an amount can hold. The schedule stops with the error of an amount too large instead
+// of wrapping its sums.
+TEST_F(LoanCompareBuffer, ABalanceBeyondAnyAmountIsARoundingError) {
+    TbufLoanCompare buffer;
+    EnterLoans(buffer);
+    buffer.Calc();
+    const std::vector<std::string> narrative = buffer.Narrative();
+    buffer.SetInput(B::kNumPmts2, 766);
+    buffer.SetInput(B::kRate2, 1920);
+    buffer.SetInput(B::kPYR2, 5);
+    buffer.SetInput(B::kCmpPYR2, 11);
+    try {
+        buffer.Calc();
+        FAIL() << "nothing raised";
+    } catch (const EFinanceException& e) {
+        EXPECT_EQ(std::string(e.what()), "Rounding Error.");
+    }
+    EXPECT_EQ(buffer.Narrative(), narrative);
 }
 
 TEST_F(LoanCompareBuffer, SavesFiveThousandTwoHundredTwentyNineBytesSignedPnt) {

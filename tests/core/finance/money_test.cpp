@@ -66,5 +66,21 @@ TEST(MoneyTest, RefusesValuesItCannotHold) {
     EXPECT_EQ(Money::FromReal(900000000000000.0L).TenThousandths(), 9000000000000000000LL);
 }
 
+// Sums and differences are exact up to the largest count of ten-thousandths, and one step past
+// either end is the same rounding error as an amount that cannot be held.
+TEST(MoneyTest, SumsAndDifferencesAreExactOrARoundingError) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    const auto at = [](std::int64_t count) { return Money::FromTenThousandths(count); };
+    EXPECT_EQ(SumOf(at(kMost - 5), at(5)), at(kMost));
+    EXPECT_EQ(SumOf(at(-12345), at(2345)), at(-10000));
+    EXPECT_EQ(DifferenceOf(at(kLeast + 5), at(5)), at(kLeast));
+    EXPECT_EQ(DifferenceOf(at(70), at(100)), at(-30));
+    EXPECT_THROW(SumOf(at(kMost - 5), at(6)), EFinanceException);
+    EXPECT_THROW(SumOf(at(kLeast), at(-1)), EFinanceException);
+    EXPECT_THROW(DifferenceOf(at(kLeast + 5), at(6)), EFinanceException);
+    EXPECT_THROW(DifferenceOf(at(kMost), at(-1)), EFinanceException);
+}
+
 }  // namespace
 }  // namespace qv
