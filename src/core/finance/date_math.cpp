@@ -440,9 +440,27 @@ std::string TDateMath::PeriodLabel(int period, int year) {
 }
 
 void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
-    // Written backwards into one buffer and copied into the label's own storage: every row
-    // takes a label, and building it by concatenation, or as a new string, took a good part of
-    // each row.
+    constexpr int kLongestLabel = 8;
+    constexpr int kLongestPeriod = 99999;
+    constexpr int kLargestTwoDigitYear = 99;
+    if (period >= 0 && period <= kLongestPeriod && year >= 0 && year <= kLargestTwoDigitYear) {
+        // A schedule row's label, written digit by digit straight into the label's own storage:
+        // digits written byte by byte into a buffer and then copied out in wider moves stall
+        // the copy until every byte has landed, and that stall was a sixth of a daily row.
+        int periodDigits = 1;
+        for (int rest = period; rest >= 10; rest /= 10) {
+            ++periodDigits;
+        }
+        label.resize(static_cast<std::size_t>(periodDigits) + 3);
+        char* const text = label.data();
+        text[periodDigits] = '/';
+        text[periodDigits + 1] = static_cast<char>('0' + year / 10);
+        text[periodDigits + 2] = static_cast<char>('0' + year % 10);
+        for (int k = periodDigits - 1, rest = period; k >= 0; --k, rest /= 10) {
+            text[k] = static_cast<char>('0' + rest % 10);
+        }
+        return;
+    }
     char text[32];
     char* const end = text + sizeof text;
     char* start = DigitsBefore(end, year);
@@ -451,8 +469,8 @@ void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
     }
     *--start = '/';
     start = DigitsBefore(start, period);
-    constexpr std::ptrdiff_t kLongestLabel = 8;
-    label.assign(start, static_cast<std::size_t>(std::min(end - start, kLongestLabel)));
+    label.assign(start,
+                 static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - start, kLongestLabel)));
 }
 
 }  // namespace qv

@@ -212,7 +212,7 @@ std::string ReferenceLabel(int period, int year) {
 
 TEST(FastPaths, PeriodLabelEqualsConcatenation) {
     for (const int period :
-         {0, 1, 9, 10, 12, 99, 360, 14600, 32767, 123456789, -1, INT_MIN, INT_MAX}) {
+         {0, 1, 9, 10, 12, 99, 360, 14600, 32767, 99999, 100000, 123456789, -1, INT_MIN, INT_MAX}) {
         for (const int year : {0, 1, 9, 10, 30, 99, 100, 32767, -1, -10, INT_MIN, INT_MAX}) {
             EXPECT_EQ(TDateMath::PeriodLabel(period, year), ReferenceLabel(period, year))
                 << period << "/" << year;
