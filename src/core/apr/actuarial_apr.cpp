@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/finance/finance_errors.h"
 #include "core/finance/power.h"
@@ -34,20 +35,91 @@ struct TFlowRun {
     long double Fraction = 0.0L;
 };
 
-std::vector<TFlowRun> RunsOf(const std::vector<TActuarialFlow>& flows) {
-    std::vector<TFlowRun> runs;
-    for (const TActuarialFlow& flow : flows) {
-        if (!runs.empty()) {
-            TFlowRun& run = runs.back();
+// Gathers flows, in the order of their unit-periods, into runs.
+class TRunGatherer {
+  public:
+    void Add(const TActuarialFlow& flow) {
+        if (!runs_.empty()) {
+            TFlowRun& run = runs_.back();
             if (flow.Amount == run.Amount && flow.At.Fraction == run.Fraction &&
                 flow.At.Whole == run.First + run.Count) {
                 ++run.Count;
-                continue;
+                return;
             }
         }
-        runs.push_back({flow.Amount, flow.At.Whole, 1, flow.At.Fraction});
+        runs_.push_back({flow.Amount, flow.At.Whole, 1, flow.At.Fraction});
     }
-    return runs;
+    std::vector<TFlowRun> Runs() && { return std::move(runs_); }
+
+  private:
+    std::vector<TFlowRun> runs_;
+};
+
+TActuarialFlow Measured(const TUnitPeriodMeter& meter, TDayNumber start, const TCashFlow& flow,
+                        long double sign) {
+    if (flow.date == kNoDate || flow.date < start) {
+        RaiseFinanceError(FinanceError::EndBeforeStart);
+    }
+    return {sign * flow.amount, meter.Measure(flow.date)};
+}
+
+bool Earlier(const TActuarialFlow& a, const TActuarialFlow& b) {
+    return a.At.Whole < b.At.Whole;
+}
+
+// The runs of the advances (negative) and the payments in the order of their unit-periods, a
+// flow keeping its place among those of the same unit-period, advances first.
+std::vector<TFlowRun> RunsInOrder(const TUnitPeriodMeter& meter, TDayNumber start,
+                                  const TCashFlowList& advances, const TCashFlowList& payments) {
+    std::vector<TActuarialFlow> flows;
+    flows.reserve(advances.size() + payments.size());
+    for (const TCashFlow& advance : advances) {
+        flows.push_back(Measured(meter, start, advance, -1.0L));
+    }
+    for (const TCashFlow& payment : payments) {
+        flows.push_back(Measured(meter, start, payment, 1.0L));
+    }
+    if (!std::is_sorted(flows.begin(), flows.end(), Earlier)) {
+        std::stable_sort(flows.begin(), flows.end(), Earlier);
+    }
+    TRunGatherer runs;
+    for (const TActuarialFlow& flow : flows) {
+        runs.Add(flow);
+    }
+    return std::move(runs).Runs();
+}
+
+// RunsInOrder without holding every measured flow: while the advances and the payments are
+// each in order, the order of all is the two merged, and a loan's payments go straight into
+// their runs. Out of order, RunsInOrder sorts them.
+std::vector<TFlowRun> RunsOf(const TUnitPeriodMeter& meter, TDayNumber start,
+                             const TCashFlowList& advances, const TCashFlowList& payments) {
+    std::vector<TActuarialFlow> lent;
+    lent.reserve(advances.size());
+    for (const TCashFlow& advance : advances) {
+        lent.push_back(Measured(meter, start, advance, -1.0L));
+    }
+    if (!std::is_sorted(lent.begin(), lent.end(), Earlier)) {
+        return RunsInOrder(meter, start, advances, payments);
+    }
+    TRunGatherer runs;
+    auto nextLent = lent.cbegin();
+    long long latest = 0;
+    for (const TCashFlow& payment : payments) {
+        const TActuarialFlow flow = Measured(meter, start, payment, 1.0L);
+        if (flow.At.Whole < latest) {
+            return RunsInOrder(meter, start, advances, payments);
+        }
+        latest = flow.At.Whole;
+        for (; nextLent != lent.cend() && nextLent->At.Whole <= latest; ++nextLent) {
+            runs.Add(*nextLent);
+        }
+        runs.Add(flow);
+    }
+    for (; nextLent != lent.cend(); ++nextLent) {
+        runs.Add(*nextLent);
+    }
+    return std::move(runs).Runs();
 }
 
 // Below this many unit-periods times the rate a run is summed flow by flow: its closed form
@@ -123,27 +195,7 @@ TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& pa
     // Only months look at the day of the month.
     const bool byDays = unit.Kind == TUnitKind::Day || unit.Kind == TUnitKind::Week;
     const TUnitPeriodMeter meter(unit, start, byDays ? 0 : SeriesDay(payments));
-    std::vector<TActuarialFlow> flows;
-    flows.reserve(advances.size() + payments.size());
-    const auto add = [&](const TCashFlow& flow, long double sign) {
-        if (flow.date == kNoDate || flow.date < start) {
-            RaiseFinanceError(FinanceError::EndBeforeStart);
-        }
-        flows.push_back({sign * flow.amount, meter.Measure(flow.date)});
-    };
-    for (const TCashFlow& advance : advances) {
-        add(advance, -1.0L);
-    }
-    for (const TCashFlow& payment : payments) {
-        add(payment, 1.0L);
-    }
-    const auto earlier = [](const TActuarialFlow& a, const TActuarialFlow& b) {
-        return a.At.Whole < b.At.Whole;
-    };
-    if (!std::is_sorted(flows.begin(), flows.end(), earlier)) {
-        std::stable_sort(flows.begin(), flows.end(), earlier);
-    }
-    const std::vector<TFlowRun> runs = RunsOf(flows);
+    const std::vector<TFlowRun> runs = RunsOf(meter, start, advances, payments);
     const long double perYear = unit.PerYear();
     const long double i = TequIRR::SolvePeriodRate(
         [&runs](long double rate) { return RunsValue(runs, rate); }, guessPercent / 100.0L,

@@ -116,9 +116,43 @@ TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment) {
 
 TUnitPeriodMeter::TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, int seriesDay)
     : unit_(unit), start_(start), seriesDay_(seriesDay) {
-    if (unit.Kind != TUnitKind::Day && unit.Kind != TUnitKind::Week) {
-        startMonthIndex_ = MonthIndex(Split(start));
+    if (unit.Kind == TUnitKind::Day || unit.Kind == TUnitKind::Week) {
+        return;
     }
+    const Dmy from = Split(start);
+    startMonthIndex_ = MonthIndex(from);
+    if (from.year == 0) {
+        return;
+    }
+    startMonthFirst_ = DMYToDate(1, from.month, from.year);
+    startMonthDays_ = DaysInMonth(from.month, from.year);
+    const int next = from.month % 12 + 1;
+    const int nextYear = from.year + (next == 1 ? 1 : 0);
+    nextMonthFirst_ = DMYToDate(1, next, nextYear);
+    nextMonthDays_ = DaysInMonth(next, nextYear);
+}
+
+void TUnitPeriodMeter::FullMonths(TDayNumber date, long long& months, long long& days) const {
+    const Dmy to = Split(date);
+    const int monthsAfter = MonthIndex(to) - startMonthIndex_;
+    if (to.year == 0 || monthsAfter < 1 || startMonthFirst_ == kNoDate ||
+        nextMonthFirst_ == kNoDate) {
+        qv::FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
+        return;
+    }
+    // MonthsBack from `date` by monthsAfter months lands in the start's month, by one month
+    // less in the month after it.
+    int day = to.day;
+    if (day == DaysInMonth(to.month, to.year)) {
+        day = std::max(day, seriesDay_);
+    }
+    months = monthsAfter;
+    TDayNumber reached = startMonthFirst_ + std::min(day, startMonthDays_) - 1;
+    if (reached < start_) {
+        --months;
+        reached = nextMonthFirst_ + std::min(day, nextMonthDays_) - 1;
+    }
+    days = reached - start_;
 }
 
 TUnitSpan TUnitPeriodMeter::Measure(TDayNumber date) const {
@@ -128,14 +162,19 @@ TUnitSpan TUnitPeriodMeter::Measure(TDayNumber date) const {
     switch (unit_.Kind) {
         case TUnitKind::Day:
         case TUnitKind::Week: {
-            const long long length = unit_.Length * (unit_.Kind == TUnitKind::Week ? 7 : 1);
-            span.Whole = (date - start_) / length;
-            span.Fraction = static_cast<long double>((date - start_) % length) / length;
+            const int length = unit_.Length * (unit_.Kind == TUnitKind::Week ? 7 : 1);
+            const int elapsed = date - start_;
+            if (length == 1) {
+                span.Whole = elapsed;
+                return span;
+            }
+            span.Whole = elapsed / length;
+            span.Fraction = static_cast<long double>(elapsed % length) / length;
             return span;
         }
         case TUnitKind::Semimonth:
         case TUnitKind::Month: {
-            FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
+            FullMonths(date, months, days);
             const long long length = unit_.Kind == TUnitKind::Semimonth
                                          ? kDaysPerSemimonth
                                          : static_cast<long long>(kDaysPerMonth) * unit_.Length;
@@ -145,7 +184,7 @@ TUnitSpan TUnitPeriodMeter::Measure(TDayNumber date) const {
             return span;
         }
         case TUnitKind::Year: {
-            FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
+            FullMonths(date, months, days);
             span.Whole = months / 12;
             const TDayNumber yearsBack =
                 MonthsBack(Split(date), static_cast<int>(span.Whole * 12), seriesDay_);

@@ -38,18 +38,27 @@ TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment);
 TUnitSpan MeasureUnitPeriods(const TUnitPeriod& unit, TDayNumber start, TDayNumber date,
                              int seriesDay);
 
-// MeasureUnitPeriods for many dates from one start, the start's day, month and year worked
-// out once.
+// MeasureUnitPeriods for many dates from one start, what only depends on the start worked out
+// once: its month, and the first day and length of its month and the month after, the only
+// months whole months measured back from a later date can reach.
 class TUnitPeriodMeter {
   public:
     TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, int seriesDay);
     TUnitSpan Measure(TDayNumber date) const;
 
   private:
+    // Whole months from the start to `date`, measured back from `date`, and the days left
+    // before the first of them.
+    void FullMonths(TDayNumber date, long long& months, long long& days) const;
+
     TUnitPeriod unit_;
     TDayNumber start_;
     int seriesDay_;
     int startMonthIndex_ = 0;
+    TDayNumber startMonthFirst_ = kNoDate;
+    int startMonthDays_ = 0;
+    TDayNumber nextMonthFirst_ = kNoDate;
+    int nextMonthDays_ = 0;
 };
 
 }  // namespace qv
