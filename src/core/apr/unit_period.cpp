@@ -132,18 +132,25 @@ TUnitPeriodMeter::TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, in
     nextMonthDays_ = DaysInMonth(next, nextYear);
 }
 
-void TUnitPeriodMeter::FullMonths(TDayNumber date, long long& months, long long& days) const {
-    const Dmy to = Split(date);
-    const int monthsAfter = MonthIndex(to) - startMonthIndex_;
+CalendarDate TUnitPeriodMeter::SplitDate(TDayNumber date) {
+    CalendarDate split;
+    DateToDMY(date, split.day, split.month, split.year);
+    return split;
+}
+
+void TUnitPeriodMeter::FullMonths(TDayNumber date, const CalendarDate& to, long long& months,
+                                  long long& days) const {
+    const int monthsAfter = to.year * 12 + to.month - startMonthIndex_;
     if (to.year == 0 || monthsAfter < 1 || startMonthFirst_ == kNoDate ||
         nextMonthFirst_ == kNoDate) {
         qv::FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
         return;
     }
     // MonthsBack from `date` by monthsAfter months lands in the start's month, by one month
-    // less in the month after it.
+    // less in the month after it. Only a day from the 28th on can be its month's last.
     int day = to.day;
-    if (day == DaysInMonth(to.month, to.year)) {
+    constexpr int kShortestMonth = 28;
+    if (day >= kShortestMonth && day == DaysInMonth(to.month, to.year)) {
         day = std::max(day, seriesDay_);
     }
     months = monthsAfter;
@@ -155,44 +162,28 @@ void TUnitPeriodMeter::FullMonths(TDayNumber date, long long& months, long long&
     days = reached - start_;
 }
 
-TUnitSpan TUnitPeriodMeter::Measure(TDayNumber date) const {
+TUnitSpan TUnitPeriodMeter::MeasureInMonths(TDayNumber date, const CalendarDate& split) const {
     TUnitSpan span;
     long long months = 0;
     long long days = 0;
-    switch (unit_.Kind) {
-        case TUnitKind::Day:
-        case TUnitKind::Week: {
-            const int length = unit_.Length * (unit_.Kind == TUnitKind::Week ? 7 : 1);
-            const int elapsed = date - start_;
-            if (length == 1) {
-                span.Whole = elapsed;
-                return span;
-            }
-            span.Whole = elapsed / length;
-            span.Fraction = static_cast<long double>(elapsed % length) / length;
-            return span;
-        }
-        case TUnitKind::Semimonth:
-        case TUnitKind::Month: {
-            FullMonths(date, months, days);
-            const long long length = unit_.Kind == TUnitKind::Semimonth
-                                         ? kDaysPerSemimonth
-                                         : static_cast<long long>(kDaysPerMonth) * unit_.Length;
-            const long long total = months * kDaysPerMonth + days;
-            span.Whole = total / length;
-            span.Fraction = static_cast<long double>(total % length) / length;
-            return span;
-        }
-        case TUnitKind::Year: {
-            FullMonths(date, months, days);
-            span.Whole = months / 12;
-            const TDayNumber yearsBack =
-                MonthsBack(Split(date), static_cast<int>(span.Whole * 12), seriesDay_);
-            // What is left over counts in months when it is whole months, else in days.
-            span.Fraction = days == 0 ? static_cast<long double>(months % 12) / 12.0L
-                                      : static_cast<long double>(yearsBack - start_) / 365.0L;
-            return span;
-        }
+    FullMonths(date, split, months, days);
+    if (unit_.Kind == TUnitKind::Year) {
+        span.Whole = months / 12;
+        const TDayNumber yearsBack =
+            MonthsBack(Split(date), static_cast<int>(span.Whole * 12), seriesDay_);
+        // What is left over counts in months when it is whole months, else in days.
+        span.Fraction = days == 0 ? static_cast<long double>(months % 12) / 12.0L
+                                  : static_cast<long double>(yearsBack - start_) / 365.0L;
+        return span;
+    }
+    const long long length = unit_.Kind == TUnitKind::Semimonth
+                                 ? kDaysPerSemimonth
+                                 : static_cast<long long>(kDaysPerMonth) * unit_.Length;
+    const long long total = months * kDaysPerMonth + days;
+    span.Whole = total / length;
+    const long long left = total % length;
+    if (left != 0) {
+        span.Fraction = static_cast<long double>(left) / length;
     }
     return span;
 }
