@@ -133,9 +133,13 @@ TUnitPeriodMeter::TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, in
 }
 
 CalendarDate TUnitPeriodMeter::SplitDate(TDayNumber date) {
-    CalendarDate split;
-    DateToDMY(date, split.day, split.month, split.year);
-    return split;
+    // Each part in its own variable: read back together from one record, the parts just
+    // written one by one would wait for every write to land.
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    DateToDMY(date, day, month, year);
+    return {year, month, day};
 }
 
 void TUnitPeriodMeter::FullMonths(TDayNumber date, const CalendarDate& to, long long& months,
@@ -176,12 +180,13 @@ TUnitSpan TUnitPeriodMeter::MeasureInMonths(TDayNumber date, const CalendarDate&
                                   : static_cast<long double>(yearsBack - start_) / 365.0L;
         return span;
     }
-    const long long length = unit_.Kind == TUnitKind::Semimonth
-                                 ? kDaysPerSemimonth
-                                 : static_cast<long long>(kDaysPerMonth) * unit_.Length;
-    const long long total = months * kDaysPerMonth + days;
-    span.Whole = total / length;
-    const long long left = total % length;
+    const int length =
+        unit_.Kind == TUnitKind::Semimonth ? kDaysPerSemimonth : kDaysPerMonth * unit_.Length;
+    // Any two dates of the calendar are less than a million days apart, so the count fits an
+    // int, whose division is much the quicker; a month's 30 days are divided by a constant.
+    const int total = static_cast<int>(months * kDaysPerMonth + days);
+    const int left = length == kDaysPerMonth ? total % kDaysPerMonth : total % length;
+    span.Whole = length == kDaysPerMonth ? total / kDaysPerMonth : total / length;
     if (left != 0) {
         span.Fraction = static_cast<long double>(left) / length;
     }
