@@ -106,7 +106,9 @@ long double RoundDigits(int k, bool roundHalfEven, long double x) {
     if (roundHalfEven) {
         return whole + RoundHalfEven(y) / scale;
     }
-    return whole + KeptUnitsAwayFromZero(x, scale, y) / scale;
+    const long double kept = TruncateExtended(y);
+    const int step = AwayFromZeroStep(x, scale, y - kept);
+    return whole + (step == 0 ? kept : kept + step) / scale;
 }
 
 }  // namespace qv

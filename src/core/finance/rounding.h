@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qv {
 
@@ -41,30 +42,28 @@ inline long double TruncateExtended(long double v) {
     return std::signbit(v) ? -whole : whole;
 }
 
-// y, which is x times scale less its whole units, rounded to a whole number away from zero
-// when its dropped part reaches one half less the tie slack: the decision of RoundDigits.
-inline long double KeptUnitsAwayFromZero(long double x, long double scale, long double y) {
-    const long double kept = TruncateExtended(y);
-    const long double dropped = y - kept;
+// The decision of RoundDigits on the part `dropped` left below the kept units of x times scale:
+// 1 or -1 when it reaches one half less the tie slack and rounds the kept units away from zero
+// (up or down), else 0.
+inline int AwayFromZeroStep(long double x, long double scale, long double dropped) {
     const long double slack = std::max(kHalfUnitSlack, std::fabs(x) * scale * kRelativeTieSlack);
-    if (std::fabs(dropped) < 0.5L - slack) {
-        return kept;
-    }
-    return dropped > 0 ? kept + 1.0L : kept - 1.0L;
+    // Whether it rounds away goes one way or the other at random from row to row: worked out as
+    // a number, not as a branch the processor would guess wrong half the time.
+    const int away = static_cast<int>(!(std::fabs(dropped) < 0.5L - slack));
+    return away * (dropped > 0 ? 1 : -1);
 }
 
-// RoundDigits(k, false, x) for finite x and k >= 1 (scale 10^k) before its last division: the
-// whole part of x, and the k decimals kept after the point as a whole number of 10^-k. The
-// rounded value is Whole + Kept / scale. Inline, so that a caller that wants the kept units as
-// a count needs neither that division nor a long double passed through memory.
-struct TKeptDecimals {
-    long double Whole = 0.0L;
-    long double Kept = 0.0L;
-};
-
-inline TKeptDecimals KeepDecimalsAwayFromZero(long double scale, long double x) {
-    const long double whole = TruncateExtended(x);
-    return {whole, KeptUnitsAwayFromZero(x, scale, (x - whole) * scale)};
+// std::trunc of v as an integer, for |v| < 2^32, through the conversion of a double to an
+// integer, which needs no rounding-mode switch either, and without a branch that goes one way
+// or the other at random: the double nearest v truncates to the same whole number unless
+// rounding v to it crossed one, which is rare and mended.
+inline std::int64_t TruncatedToInteger(long double v) {
+    std::int64_t whole = static_cast<std::int64_t>(static_cast<double>(v));
+    const long double back = static_cast<long double>(whole);
+    if (v >= 0 ? back > v : back < v) {
+        whole += v >= 0 ? -1 : 1;
+    }
+    return whole;
 }
 
 }  // namespace qv

@@ -35,9 +35,11 @@ inline double FromRowCount(std::int64_t tenThousandths) {
 }
 
 // ToRowCount(RoundDigits(2, false, x)): x rounded to the cent away from zero, as a count of
-// ten-thousandths taken straight from its whole units and cents. Below 2^32 units that is
-// exact, the errors of writing the rounded cents as a figure staying far below half a
-// ten-thousandth; from there on, and for a value that is not finite, the figure is made.
+// ten-thousandths made from its whole units and cents as integers, so that a row's interest
+// needs no division, no unpredictable branch and no long double passed through memory. Below
+// 2^32 units that is exact, the errors of writing the rounded cents as a figure staying far
+// below half a ten-thousandth; from there on, and for a value that is not finite, the figure is
+// made.
 inline std::int64_t RoundedCentsCount(long double x) {
     constexpr long double kCountedExactlyBelow = 4294967296.0L;
     if (!(std::fabs(x) < kCountedExactlyBelow)) {
@@ -45,11 +47,11 @@ inline std::int64_t RoundedCentsCount(long double x) {
     }
     constexpr long double kCentsPerUnit = 100.0L;
     constexpr std::int64_t kCountPerUnit = 10000;
-    const TKeptDecimals cents = KeepDecimalsAwayFromZero(kCentsPerUnit, x);
-    // Whole numbers of this size are exact in a double, whose conversion to an integer needs no
-    // rounding-mode switch.
-    return static_cast<std::int64_t>(static_cast<double>(cents.Whole)) * kCountPerUnit +
-           static_cast<std::int64_t>(static_cast<double>(cents.Kept)) * kOneCent;
+    const std::int64_t whole = TruncatedToInteger(x);
+    const long double y = (x - static_cast<long double>(whole)) * kCentsPerUnit;
+    const std::int64_t cents = TruncatedToInteger(y);
+    const int step = AwayFromZeroStep(x, kCentsPerUnit, y - static_cast<long double>(cents));
+    return whole * kCountPerUnit + (cents + step) * kOneCent;
 }
 
 // Adds a count of ten-thousandths to a row's figure.
