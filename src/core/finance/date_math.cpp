@@ -199,21 +199,38 @@ TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, in
         // 31st) and a date moved off a weekend, even into the neighbouring month, counts for
         // the month it was moved from.
         const int keep = dayToKeep_ >= 1 && dayToKeep_ <= 31 ? dayToKeep_ : Split(prev).day;
-        Dmy from;
-        if (weekend == kWeekendNoAdjustment && prev == lastStepped_ && lastSteppedYear_ != 0) {
-            // Stepping on from the date this object stepped to last, which no weekend rule
-            // moved: its month and year are known without splitting it.
-            from.month = lastSteppedMonth_;
-            from.year = lastSteppedYear_;
-        } else {
-            from = UnshiftedMonth(prev, keep, weekend);
-        }
         const int months = MonthsPerPeriod(code);
-        stepped = KeptDayOfMonth(keep, from.month, from.year, months);
-        if (stepped != kNoDate) {
-            const int index = from.year * 12 + (from.month - 1) + months;
-            lastSteppedYear_ = index / 12;
-            lastSteppedMonth_ = index % 12 + 1;
+        if (weekend == kWeekendNoAdjustment && prev == lastStepped_ && lastSteppedYear_ != 0 &&
+            keep >= 1) {
+            // Stepping on from the date this object stepped to last, which no weekend rule
+            // moved: its month, year and the first day of its month are known, and the first
+            // day of the month stepped to is that many days of months later.
+            int month = lastSteppedMonth_;
+            int year = lastSteppedYear_;
+            TDayNumber first = lastSteppedFirst_;
+            for (int k = 0; k < months; ++k) {
+                first += DaysInMonth(month, year);
+                if (++month > 12) {
+                    month = 1;
+                    ++year;
+                }
+            }
+            const int length = DaysInMonth(month, year);
+            if (length != 0) {
+                stepped = first + std::min(keep, length) - 1;
+                lastSteppedYear_ = year;
+                lastSteppedMonth_ = month;
+                lastSteppedFirst_ = first;
+            }
+        } else {
+            const Dmy from = UnshiftedMonth(prev, keep, weekend);
+            stepped = KeptDayOfMonth(keep, from.month, from.year, months);
+            if (stepped != kNoDate) {
+                const int index = from.year * 12 + (from.month - 1) + months;
+                lastSteppedYear_ = index / 12;
+                lastSteppedMonth_ = index % 12 + 1;
+                lastSteppedFirst_ = DMYToDate(1, lastSteppedMonth_, lastSteppedYear_);
+            }
         }
     } else {
         switch (code) {

@@ -89,6 +89,8 @@ class TDateMath {
     // otherwise), so that the next step need not split it again.
     int lastSteppedMonth_ = 0;
     int lastSteppedYear_ = 0;
+    // The first day of that month.
+    TDayNumber lastSteppedFirst_ = kNoDate;
     int totalDays_ = 0;
     int daysBeforeFirstPeriod_ = 0;
     int oddDays_ = 0;
