@@ -457,7 +457,6 @@ std::string TDateMath::PeriodLabel(int period, int year) {
 }
 
 void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
-    constexpr int kLongestLabel = 8;
     constexpr int kLongestPeriod = 99999;
     constexpr int kLargestTwoDigitYear = 99;
     if (period >= 0 && period <= kLongestPeriod && year >= 0 && year <= kLargestTwoDigitYear) {
@@ -486,8 +485,8 @@ void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
     }
     *--start = '/';
     start = DigitsBefore(start, period);
-    label.assign(start,
-                 static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - start, kLongestLabel)));
+    label.assign(start, static_cast<std::size_t>(
+                            std::min<std::ptrdiff_t>(end - start, kLongestPeriodLabel)));
 }
 
 }  // namespace qv
