@@ -463,10 +463,11 @@ void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
         // A schedule row's label, written digit by digit straight into the label's own storage:
         // digits written byte by byte into a buffer and then copied out in wider moves stall
         // the copy until every byte has landed, and that stall was a sixth of a daily row.
-        int periodDigits = 1;
-        for (int rest = period; rest >= 10; rest /= 10) {
-            ++periodDigits;
-        }
+        const int periodDigits = period < 10      ? 1
+                                 : period < 100   ? 2
+                                 : period < 1000  ? 3
+                                 : period < 10000 ? 4
+                                                  : 5;
         label.resize(static_cast<std::size_t>(periodDigits) + 3);
         char* const text = label.data();
         text[periodDigits] = '/';
