@@ -16,6 +16,23 @@ namespace {
 constexpr int kSignificantDigits = 18;
 constexpr long double kPowersOfTen[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L};
 
+// std::trunc without a rounding-mode switch: the library's truncl saves and restores the whole
+// x87 environment around one, which cost a third of every schedule row. From 2^63 on every
+// long double is a whole number; below it, adding and taking away 2^63 leaves a whole number
+// next to |v| in any rounding mode, one too many when the addition rounded up.
+long double TruncateExtended(long double v) {
+    constexpr long double kWholeFrom = 9223372036854775808.0L;
+    const long double magnitude = std::fabs(v);
+    if (!(magnitude < kWholeFrom)) {
+        return v;
+    }
+    long double whole = (magnitude + kWholeFrom) - kWholeFrom;
+    if (whole > magnitude) {
+        whole -= 1.0L;
+    }
+    return std::signbit(v) ? -whole : whole;
+}
+
 // Adds one to the decimal digit string at position `last`, carrying leftwards; returns false
 // when the carry runs off the front (all nines).
 bool IncrementDigits(std::string& digits, int last) {

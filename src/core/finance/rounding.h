@@ -25,23 +25,6 @@ long double RoundDigits(int k, bool roundHalfEven, long double x);
 inline constexpr long double kHalfUnitSlack = 1e-9L;
 inline constexpr long double kRelativeTieSlack = 1e-15L;
 
-// std::trunc without a rounding-mode switch: the library's truncl saves and restores the whole
-// x87 environment around one, which cost a third of every schedule row. From 2^63 on every
-// long double is a whole number; below it, adding and taking away 2^63 leaves a whole number
-// next to |v| in any rounding mode, one too many when the addition rounded up.
-inline long double TruncateExtended(long double v) {
-    constexpr long double kWholeFrom = 9223372036854775808.0L;
-    const long double magnitude = std::fabs(v);
-    if (!(magnitude < kWholeFrom)) {
-        return v;
-    }
-    long double whole = (magnitude + kWholeFrom) - kWholeFrom;
-    if (whole > magnitude) {
-        whole -= 1.0L;
-    }
-    return std::signbit(v) ? -whole : whole;
-}
-
 // The decision of RoundDigits on the part `dropped` left below the kept units of x times scale:
 // 1 or -1 when it reaches one half less the tie slack and rounds the kept units away from zero
 // (up or down), else 0.
@@ -54,9 +37,9 @@ inline int AwayFromZeroStep(long double x, long double scale, long double droppe
 }
 
 // std::trunc of v as an integer, for |v| < 2^32, through the conversion of a double to an
-// integer, which needs no rounding-mode switch either, and without a branch that goes one way
-// or the other at random: the double nearest v truncates to the same whole number unless
-// rounding v to it crossed one, which is rare and mended.
+// integer: the x87 conversion of v itself switches the rounding mode, and the library's truncl
+// saves and restores the whole x87 environment around that. The double nearest v truncates to
+// the same whole number unless rounding v to it crossed one, which is rare and mended.
 inline std::int64_t TruncatedToInteger(long double v) {
     std::int64_t whole = static_cast<std::int64_t>(static_cast<double>(v));
     const long double back = static_cast<long double>(whole);
