@@ -8,6 +8,7 @@
 // below 1e-14.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -43,14 +44,16 @@ TFlexScheduleInputs Loan(bool daily) {
 }
 
 // The plain loop: the periodic rate, the level payment to the cent, then one row a period with
-// the money kept in whole cents.
+// the money kept in whole cents. Each row is constructed whole, as the engine's are, in a vector
+// whose storage is kept from one run to the next; the due date keeps the first payment's day,
+// cut to each month's length.
 void PlainSchedule(std::vector<TPeriodRecord>& rows, bool daily) {
     const int payments = daily ? kDailyPayments : kMonthlyPayments;
     const double rate = kRatePercent / 100.0 / (daily ? 365.0 : 12.0);
     const auto payment = static_cast<std::int64_t>(
         std::nearbyint(kAmount * rate / (1.0 - std::pow(1.0 + rate, -payments)) * 100.0));
-    rows.resize(static_cast<std::size_t>(payments) + 1);
-    int day = daily ? 2 : 1;
+    rows.clear();
+    const int day = daily ? 2 : 1;
     int month = daily ? 1 : 2;
     int year = 2026;
     TDayNumber date = DMYToDate(day, month, year);
@@ -58,8 +61,9 @@ void PlainSchedule(std::vector<TPeriodRecord>& rows, bool daily) {
     std::int64_t paid = 0;
     std::int64_t principalPaid = 0;
     std::int64_t interestPaid = 0;
-    rows[0].Date = DMYToDate(1, 1, 2026);
-    rows[0].Balance = kAmount;
+    TPeriodRecord& origin = rows.emplace_back();
+    origin.Date = DMYToDate(1, 1, 2026);
+    origin.Balance = kAmount;
     for (int n = 1; n <= payments; ++n) {
         const auto interest =
             static_cast<std::int64_t>(std::nearbyint(static_cast<double>(balance) * rate));
@@ -69,7 +73,7 @@ void PlainSchedule(std::vector<TPeriodRecord>& rows, bool daily) {
         paid += pay;
         principalPaid += principal;
         interestPaid += interest;
-        TPeriodRecord& row = rows[static_cast<std::size_t>(n)];
+        TPeriodRecord& row = rows.emplace_back();
         row.PeriodNumber = static_cast<std::int16_t>(n);
         row.Date = date;
         row.Payment = static_cast<double>(pay) / 100.0;
@@ -88,7 +92,7 @@ void PlainSchedule(std::vector<TPeriodRecord>& rows, bool daily) {
             month = 1;
             ++year;
         }
-        date = DMYToDate(day, month, year);
+        date = DMYToDate(std::min(day, DaysInMonth(month, year)), month, year);
     }
 }
 

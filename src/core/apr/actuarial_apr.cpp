@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/finance/finance_errors.h"
 #include "core/finance/power.h"
@@ -10,20 +11,6 @@
 namespace qv {
 
 namespace {
-
-// A payment on the last day of a month stands for the latest day of the month any payment
-// falls on: 31 for a series on month ends, 30 for one on the 30th.
-int SeriesDay(const TCashFlowList& payments) {
-    int latest = 1;
-    for (const TCashFlow& payment : payments) {
-        int day = 0;
-        int month = 0;
-        int year = 0;
-        DateToDMY(payment.date, day, month, year);
-        latest = std::max(latest, day);
-    }
-    return latest;
-}
 
 // Flows of one amount at the same fraction of a unit-period, each one unit-period after the
 // one before: a loan's level payments are one run, whose value is a geometric sum.
@@ -34,20 +21,128 @@ struct TFlowRun {
     long double Fraction = 0.0L;
 };
 
-std::vector<TFlowRun> RunsOf(const std::vector<TActuarialFlow>& flows) {
-    std::vector<TFlowRun> runs;
-    for (const TActuarialFlow& flow : flows) {
-        if (!runs.empty()) {
-            TFlowRun& run = runs.back();
+// Gathers flows, in the order of their unit-periods, into runs.
+class TRunGatherer {
+  public:
+    void Add(const TActuarialFlow& flow) {
+        if (!runs_.empty()) {
+            TFlowRun& run = runs_.back();
             if (flow.Amount == run.Amount && flow.At.Fraction == run.Fraction &&
                 flow.At.Whole == run.First + run.Count) {
                 ++run.Count;
-                continue;
+                return;
             }
         }
-        runs.push_back({flow.Amount, flow.At.Whole, 1, flow.At.Fraction});
+        runs_.push_back({flow.Amount, flow.At.Whole, 1, flow.At.Fraction});
     }
-    return runs;
+    std::vector<TFlowRun> Runs() && { return std::move(runs_); }
+
+  private:
+    std::vector<TFlowRun> runs_;
+};
+
+void RequireAfterStart(const TCashFlow& flow, TDayNumber start) {
+    if (flow.date == kNoDate || flow.date < start) {
+        RaiseFinanceError(FinanceError::EndBeforeStart);
+    }
+}
+
+bool Earlier(const TActuarialFlow& a, const TActuarialFlow& b) {
+    return a.At.Whole < b.At.Whole;
+}
+
+// The measure of each advance and payment, and the day, month and year of each payment when
+// the unit-period is counted in months, split once for the series' day and the measure both.
+class TFlowMeasures {
+  public:
+    TFlowMeasures(const TUnitPeriod& unit, TDayNumber start, const TCashFlowList& payments)
+        : start_(start), meter_(unit, start, SeriesDay(unit, payments)) {}
+
+    TActuarialFlow Advance(const TCashFlow& advance) const {
+        RequireAfterStart(advance, start_);
+        return {-static_cast<long double>(advance.amount), meter_.Measure(advance.date)};
+    }
+    TActuarialFlow Payment(const TCashFlow& payment, std::size_t k) const {
+        RequireAfterStart(payment, start_);
+        return {payment.amount, splits_.empty() ? meter_.Measure(payment.date)
+                                                : meter_.MeasureInMonths(payment.date, splits_[k])};
+    }
+
+  private:
+    // A payment on the last day of a month stands for the latest day of the month any payment
+    // falls on: 31 for a series on month ends, 30 for one on the 30th. Only months look at the
+    // day of the month.
+    int SeriesDay(const TUnitPeriod& unit, const TCashFlowList& payments) {
+        if (unit.Kind == TUnitKind::Day || unit.Kind == TUnitKind::Week) {
+            return 0;
+        }
+        splits_.reserve(payments.size());
+        int latest = 1;
+        for (const TCashFlow& payment : payments) {
+            splits_.push_back(TUnitPeriodMeter::SplitDate(payment.date));
+            latest = std::max(latest, splits_.back().day);
+        }
+        return latest;
+    }
+
+    TDayNumber start_;
+    std::vector<CalendarDate> splits_;
+    TUnitPeriodMeter meter_;
+};
+
+// The runs of the advances (negative) and the payments in the order of their unit-periods, a
+// flow keeping its place among those of the same unit-period, advances first.
+std::vector<TFlowRun> RunsInOrder(const TFlowMeasures& measures, const TCashFlowList& advances,
+                                  const TCashFlowList& payments) {
+    std::vector<TActuarialFlow> flows;
+    flows.reserve(advances.size() + payments.size());
+    for (const TCashFlow& advance : advances) {
+        flows.push_back(measures.Advance(advance));
+    }
+    for (std::size_t k = 0; k < payments.size(); ++k) {
+        flows.push_back(measures.Payment(payments[k], k));
+    }
+    if (!std::is_sorted(flows.begin(), flows.end(), Earlier)) {
+        std::stable_sort(flows.begin(), flows.end(), Earlier);
+    }
+    TRunGatherer runs;
+    for (const TActuarialFlow& flow : flows) {
+        runs.Add(flow);
+    }
+    return std::move(runs).Runs();
+}
+
+// RunsInOrder without holding every measured flow: while the advances and the payments are
+// each in order, the order of all is the two merged, and a loan's payments go straight into
+// their runs. Out of order, RunsInOrder sorts them.
+std::vector<TFlowRun> RunsOf(const TFlowMeasures& measures, const TCashFlowList& advances,
+                             const TCashFlowList& payments) {
+    std::vector<TActuarialFlow> lent;
+    lent.reserve(advances.size());
+    for (const TCashFlow& advance : advances) {
+        lent.push_back(measures.Advance(advance));
+    }
+    if (!std::is_sorted(lent.begin(), lent.end(), Earlier)) {
+        return RunsInOrder(measures, advances, payments);
+    }
+    TRunGatherer runs;
+    auto nextLent = lent.cbegin();
+    long long latest = 0;
+    for (std::size_t k = 0; k < payments.size(); ++k) {
+        const TActuarialFlow flow = measures.Payment(payments[k], k);
+        if (flow.At.Whole < latest) {
+            return RunsInOrder(measures, advances, payments);
+        }
+        latest = flow.At.Whole;
+        for (; nextLent != lent.cend() && nextLent->At.Whole <= latest; ++nextLent) {
+            runs.Add(*nextLent);
+        }
+        runs.Add(flow);
+    }
+    for (; nextLent != lent.cend(); ++nextLent) {
+        runs.Add(*nextLent);
+    }
+    return std::move(runs).Runs();
 }
 
 // Below this many unit-periods times the rate a run is summed flow by flow: its closed form
@@ -120,30 +215,8 @@ TAprSolution ActuarialAPR(const TCashFlowList& advances, const TCashFlowList& pa
     if (advances.size() == 1 && payments.size() == 1) {
         unit = SinglePaymentUnitPeriod(start, payments.front().date);
     }
-    // Only months look at the day of the month.
-    const bool byDays = unit.Kind == TUnitKind::Day || unit.Kind == TUnitKind::Week;
-    const TUnitPeriodMeter meter(unit, start, byDays ? 0 : SeriesDay(payments));
-    std::vector<TActuarialFlow> flows;
-    flows.reserve(advances.size() + payments.size());
-    const auto add = [&](const TCashFlow& flow, long double sign) {
-        if (flow.date == kNoDate || flow.date < start) {
-            RaiseFinanceError(FinanceError::EndBeforeStart);
-        }
-        flows.push_back({sign * flow.amount, meter.Measure(flow.date)});
-    };
-    for (const TCashFlow& advance : advances) {
-        add(advance, -1.0L);
-    }
-    for (const TCashFlow& payment : payments) {
-        add(payment, 1.0L);
-    }
-    const auto earlier = [](const TActuarialFlow& a, const TActuarialFlow& b) {
-        return a.At.Whole < b.At.Whole;
-    };
-    if (!std::is_sorted(flows.begin(), flows.end(), earlier)) {
-        std::stable_sort(flows.begin(), flows.end(), earlier);
-    }
-    const std::vector<TFlowRun> runs = RunsOf(flows);
+    const std::vector<TFlowRun> runs =
+        RunsOf(TFlowMeasures(unit, start, payments), advances, payments);
     const long double perYear = unit.PerYear();
     const long double i = TequIRR::SolvePeriodRate(
         [&runs](long double rate) { return RunsValue(runs, rate); }, guessPercent / 100.0L,

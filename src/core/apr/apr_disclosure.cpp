@@ -6,12 +6,13 @@ namespace qv {
 
 TAprDisclosureFigures BuildDisclosureFigures(const TschFlexAmort& schedule, Money oneTimeFees,
                                              long double apr) {
+    const TAprFlows flows = AprFlows(schedule, oneTimeFees);
     std::int64_t total = 0;
-    for (const TCashFlow& payment : AprPaymentFlows(schedule)) {
+    for (const TCashFlow& payment : flows.Payments) {
         total += Money::FromReal(payment.amount).TenThousandths();
     }
     std::int64_t financed = 0;
-    for (const TCashFlow& advance : AprAdvanceFlows(schedule, oneTimeFees)) {
+    for (const TCashFlow& advance : flows.Advances) {
         financed += Money::FromReal(advance.amount).TenThousandths();
     }
     TAprDisclosureFigures figures;

@@ -11,26 +11,20 @@ Money NetAmountFinanced(const TschFlexAmort& schedule, Money oneTimeFees) {
                                      oneTimeFees.TenThousandths() - collected.TenThousandths());
 }
 
-TCashFlowList AprAdvanceFlows(const TschFlexAmort& schedule, Money oneTimeFees) {
+TAprFlows AprFlows(const TschFlexAmort& schedule, Money oneTimeFees) {
     const auto& rows = schedule.RecordList();
-    TCashFlowList advances = {
-        {schedule.Inputs().OrigDate, NetAmountFinanced(schedule, oneTimeFees).ToDouble()}};
+    TAprFlows flows;
+    flows.Advances.push_back(
+        {schedule.Inputs().OrigDate, NetAmountFinanced(schedule, oneTimeFees).ToDouble()});
+    flows.Payments.reserve(rows.size());
     for (std::size_t k = 1; k < rows.size(); ++k) {
-        if (rows[k].Advance != 0.0) {
-            advances.push_back({rows[k].Date, rows[k].Advance});
+        const TPeriodRecord& row = rows[k];
+        if (row.Advance != 0.0) {
+            flows.Advances.push_back({row.Date, row.Advance});
         }
+        flows.Payments.push_back({row.Date, row.Payment + row.ExtraPayment});
     }
-    return advances;
-}
-
-TCashFlowList AprPaymentFlows(const TschFlexAmort& schedule) {
-    const auto& rows = schedule.RecordList();
-    TCashFlowList payments;
-    payments.reserve(rows.size());
-    for (std::size_t k = 1; k < rows.size(); ++k) {
-        payments.push_back({rows[k].Date, rows[k].Payment + rows[k].ExtraPayment});
-    }
-    return payments;
+    return flows;
 }
 
 TAprSolution ComputeAPR(const TschFlexAmort& schedule, Money oneTimeFees) {
@@ -38,8 +32,9 @@ TAprSolution ComputeAPR(const TschFlexAmort& schedule, Money oneTimeFees) {
     if (rows.size() < 2) {
         RaiseFinanceError(FinanceError::CannotDeriveIrr);
     }
-    return ActuarialAPR(AprAdvanceFlows(schedule, oneTimeFees), AprPaymentFlows(schedule),
-                        UnitPeriodOf(rows[1].PaymentPeriod), schedule.Inputs().AnnualRate);
+    const TAprFlows flows = AprFlows(schedule, oneTimeFees);
+    return ActuarialAPR(flows.Advances, flows.Payments, UnitPeriodOf(rows[1].PaymentPeriod),
+                        schedule.Inputs().AnnualRate);
 }
 
 }  // namespace qv

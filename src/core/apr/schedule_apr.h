@@ -12,11 +12,15 @@ namespace qv {
 // payment or amortized are repaid inside the payments and are not taken off again.
 Money NetAmountFinanced(const TschFlexAmort& schedule, Money oneTimeFees);
 
-// What is lent: the net amount financed at origination, then any amount a later row lends.
-TCashFlowList AprAdvanceFlows(const TschFlexAmort& schedule, Money oneTimeFees);
+// The two sides of the APR's equation, taken from the rows in one pass.
+struct TAprFlows {
+    // What is lent: the net amount financed at origination, then any amount a later row lends.
+    TCashFlowList Advances;
+    // The payments of rows 1 onward, each with its extra payment, on the rows' dates.
+    TCashFlowList Payments;
+};
 
-// The payments of rows 1 onward, each with its extra payment, on the rows' dates.
-TCashFlowList AprPaymentFlows(const TschFlexAmort& schedule);
+TAprFlows AprFlows(const TschFlexAmort& schedule, Money oneTimeFees);
 
 // The APR of a finished schedule by Regulation Z, Appendix J: the advance flows repaid by the
 // payment flows, counted in the unit-period of the rows'

@@ -116,44 +116,79 @@ TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment) {
 
 TUnitPeriodMeter::TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, int seriesDay)
     : unit_(unit), start_(start), seriesDay_(seriesDay) {
-    if (unit.Kind != TUnitKind::Day && unit.Kind != TUnitKind::Week) {
-        startMonthIndex_ = MonthIndex(Split(start));
+    if (unit.Kind == TUnitKind::Day || unit.Kind == TUnitKind::Week) {
+        return;
     }
+    const Dmy from = Split(start);
+    startMonthIndex_ = MonthIndex(from);
+    if (from.year == 0) {
+        return;
+    }
+    startMonthFirst_ = DMYToDate(1, from.month, from.year);
+    startMonthDays_ = DaysInMonth(from.month, from.year);
+    const int next = from.month % 12 + 1;
+    const int nextYear = from.year + (next == 1 ? 1 : 0);
+    nextMonthFirst_ = DMYToDate(1, next, nextYear);
+    nextMonthDays_ = DaysInMonth(next, nextYear);
 }
 
-TUnitSpan TUnitPeriodMeter::Measure(TDayNumber date) const {
+CalendarDate TUnitPeriodMeter::SplitDate(TDayNumber date) {
+    // Each part in its own variable: read back together from one record, the parts just
+    // written one by one would wait for every write to land.
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    DateToDMY(date, day, month, year);
+    return {year, month, day};
+}
+
+void TUnitPeriodMeter::FullMonths(TDayNumber date, const CalendarDate& to, long long& months,
+                                  long long& days) const {
+    const int monthsAfter = to.year * 12 + to.month - startMonthIndex_;
+    if (to.year == 0 || monthsAfter < 1 || startMonthFirst_ == kNoDate ||
+        nextMonthFirst_ == kNoDate) {
+        qv::FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
+        return;
+    }
+    // MonthsBack from `date` by monthsAfter months lands in the start's month, by one month
+    // less in the month after it. Only a day from the 28th on can be its month's last.
+    int day = to.day;
+    constexpr int kShortestMonth = 28;
+    if (day >= kShortestMonth && day == DaysInMonth(to.month, to.year)) {
+        day = std::max(day, seriesDay_);
+    }
+    months = monthsAfter;
+    TDayNumber reached = startMonthFirst_ + std::min(day, startMonthDays_) - 1;
+    if (reached < start_) {
+        --months;
+        reached = nextMonthFirst_ + std::min(day, nextMonthDays_) - 1;
+    }
+    days = reached - start_;
+}
+
+TUnitSpan TUnitPeriodMeter::MeasureInMonths(TDayNumber date, const CalendarDate& split) const {
     TUnitSpan span;
     long long months = 0;
     long long days = 0;
-    switch (unit_.Kind) {
-        case TUnitKind::Day:
-        case TUnitKind::Week: {
-            const long long length = unit_.Length * (unit_.Kind == TUnitKind::Week ? 7 : 1);
-            span.Whole = (date - start_) / length;
-            span.Fraction = static_cast<long double>((date - start_) % length) / length;
-            return span;
-        }
-        case TUnitKind::Semimonth:
-        case TUnitKind::Month: {
-            FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
-            const long long length = unit_.Kind == TUnitKind::Semimonth
-                                         ? kDaysPerSemimonth
-                                         : static_cast<long long>(kDaysPerMonth) * unit_.Length;
-            const long long total = months * kDaysPerMonth + days;
-            span.Whole = total / length;
-            span.Fraction = static_cast<long double>(total % length) / length;
-            return span;
-        }
-        case TUnitKind::Year: {
-            FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
-            span.Whole = months / 12;
-            const TDayNumber yearsBack =
-                MonthsBack(Split(date), static_cast<int>(span.Whole * 12), seriesDay_);
-            // What is left over counts in months when it is whole months, else in days.
-            span.Fraction = days == 0 ? static_cast<long double>(months % 12) / 12.0L
-                                      : static_cast<long double>(yearsBack - start_) / 365.0L;
-            return span;
-        }
+    FullMonths(date, split, months, days);
+    if (unit_.Kind == TUnitKind::Year) {
+        span.Whole = months / 12;
+        const TDayNumber yearsBack =
+            MonthsBack(Split(date), static_cast<int>(span.Whole * 12), seriesDay_);
+        // What is left over counts in months when it is whole months, else in days.
+        span.Fraction = days == 0 ? static_cast<long double>(months % 12) / 12.0L
+                                  : static_cast<long double>(yearsBack - start_) / 365.0L;
+        return span;
+    }
+    const int length =
+        unit_.Kind == TUnitKind::Semimonth ? kDaysPerSemimonth : kDaysPerMonth * unit_.Length;
+    // Any two dates of the calendar are less than a million days apart, so the count fits an
+    // int, whose division is much the quicker; a month's 30 days are divided by a constant.
+    const int total = static_cast<int>(months * kDaysPerMonth + days);
+    const int left = length == kDaysPerMonth ? total % kDaysPerMonth : total % length;
+    span.Whole = length == kDaysPerMonth ? total / kDaysPerMonth : total / length;
+    if (left != 0) {
+        span.Fraction = static_cast<long double>(left) / length;
     }
     return span;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/calendar_date.h"
 #include "core/finance/day_number.h"
 
 namespace qv {
@@ -38,18 +39,49 @@ TUnitPeriod SinglePaymentUnitPeriod(TDayNumber advance, TDayNumber payment);
 TUnitSpan MeasureUnitPeriods(const TUnitPeriod& unit, TDayNumber start, TDayNumber date,
                              int seriesDay);
 
-// MeasureUnitPeriods for many dates from one start, the start's day, month and year worked
-// out once.
+// MeasureUnitPeriods for many dates from one start, what only depends on the start worked out
+// once: its month, and the first day and length of its month and the month after, the only
+// months whole months measured back from a later date can reach.
 class TUnitPeriodMeter {
   public:
     TUnitPeriodMeter(const TUnitPeriod& unit, TDayNumber start, int seriesDay);
-    TUnitSpan Measure(TDayNumber date) const;
+
+    // Whether the unit-period is counted in days (days and weeks) rather than in months.
+    bool ByDays() const { return unit_.Kind == TUnitKind::Day || unit_.Kind == TUnitKind::Week; }
+
+    TUnitSpan Measure(TDayNumber date) const {
+        if (ByDays()) {
+            const int length = unit_.Length * (unit_.Kind == TUnitKind::Week ? 7 : 1);
+            const int elapsed = date - start_;
+            TUnitSpan span;
+            if (length == 1) {
+                span.Whole = elapsed;
+                return span;
+            }
+            span.Whole = elapsed / length;
+            span.Fraction = static_cast<long double>(elapsed % length) / length;
+            return span;
+        }
+        return MeasureInMonths(date, SplitDate(date));
+    }
+    // Measure of a date counted in months, its day, month and year already split.
+    TUnitSpan MeasureInMonths(TDayNumber date, const CalendarDate& split) const;
+    static CalendarDate SplitDate(TDayNumber date);
 
   private:
+    // Whole months from the start to `date`, measured back from `date`, and the days left
+    // before the first of them.
+    void FullMonths(TDayNumber date, const CalendarDate& to, long long& months,
+                    long long& days) const;
+
     TUnitPeriod unit_;
     TDayNumber start_;
     int seriesDay_;
     int startMonthIndex_ = 0;
+    TDayNumber startMonthFirst_ = kNoDate;
+    int startMonthDays_ = 0;
+    TDayNumber nextMonthFirst_ = kNoDate;
+    int nextMonthDays_ = 0;
 };
 
 }  // namespace qv

@@ -199,21 +199,38 @@ TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, in
         // 31st) and a date moved off a weekend, even into the neighbouring month, counts for
         // the month it was moved from.
         const int keep = dayToKeep_ >= 1 && dayToKeep_ <= 31 ? dayToKeep_ : Split(prev).day;
-        Dmy from;
-        if (weekend == kWeekendNoAdjustment && prev == lastStepped_ && lastSteppedYear_ != 0) {
-            // Stepping on from the date this object stepped to last, which no weekend rule
-            // moved: its month and year are known without splitting it.
-            from.month = lastSteppedMonth_;
-            from.year = lastSteppedYear_;
-        } else {
-            from = UnshiftedMonth(prev, keep, weekend);
-        }
         const int months = MonthsPerPeriod(code);
-        stepped = KeptDayOfMonth(keep, from.month, from.year, months);
-        if (stepped != kNoDate) {
-            const int index = from.year * 12 + (from.month - 1) + months;
-            lastSteppedYear_ = index / 12;
-            lastSteppedMonth_ = index % 12 + 1;
+        if (weekend == kWeekendNoAdjustment && prev == lastStepped_ && lastSteppedYear_ != 0 &&
+            keep >= 1) {
+            // Stepping on from the date this object stepped to last, which no weekend rule
+            // moved: its month, year and the first day of its month are known, and the first
+            // day of the month stepped to is that many days of months later.
+            int month = lastSteppedMonth_;
+            int year = lastSteppedYear_;
+            TDayNumber first = lastSteppedFirst_;
+            for (int k = 0; k < months; ++k) {
+                first += DaysInMonth(month, year);
+                if (++month > 12) {
+                    month = 1;
+                    ++year;
+                }
+            }
+            const int length = DaysInMonth(month, year);
+            if (length != 0) {
+                stepped = first + std::min(keep, length) - 1;
+                lastSteppedYear_ = year;
+                lastSteppedMonth_ = month;
+                lastSteppedFirst_ = first;
+            }
+        } else {
+            const Dmy from = UnshiftedMonth(prev, keep, weekend);
+            stepped = KeptDayOfMonth(keep, from.month, from.year, months);
+            if (stepped != kNoDate) {
+                const int index = from.year * 12 + (from.month - 1) + months;
+                lastSteppedYear_ = index / 12;
+                lastSteppedMonth_ = index % 12 + 1;
+                lastSteppedFirst_ = DMYToDate(1, lastSteppedMonth_, lastSteppedYear_);
+            }
         }
     } else {
         switch (code) {
@@ -440,9 +457,27 @@ std::string TDateMath::PeriodLabel(int period, int year) {
 }
 
 void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
-    // Written backwards into one buffer and copied into the label's own storage: every row
-    // takes a label, and building it by concatenation, or as a new string, took a good part of
-    // each row.
+    constexpr int kLongestPeriod = 99999;
+    constexpr int kLargestTwoDigitYear = 99;
+    if (period >= 0 && period <= kLongestPeriod && year >= 0 && year <= kLargestTwoDigitYear) {
+        // A schedule row's label, written digit by digit straight into the label's own storage:
+        // digits written byte by byte into a buffer and then copied out in wider moves stall
+        // the copy until every byte has landed, and that stall was a sixth of a daily row.
+        const int periodDigits = period < 10      ? 1
+                                 : period < 100   ? 2
+                                 : period < 1000  ? 3
+                                 : period < 10000 ? 4
+                                                  : 5;
+        label.resize(static_cast<std::size_t>(periodDigits) + 3);
+        char* const text = label.data();
+        text[periodDigits] = '/';
+        text[periodDigits + 1] = static_cast<char>('0' + year / 10);
+        text[periodDigits + 2] = static_cast<char>('0' + year % 10);
+        for (int k = periodDigits - 1, rest = period; k >= 0; --k, rest /= 10) {
+            text[k] = static_cast<char>('0' + rest % 10);
+        }
+        return;
+    }
     char text[32];
     char* const end = text + sizeof text;
     char* start = DigitsBefore(end, year);
@@ -451,8 +486,8 @@ void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
     }
     *--start = '/';
     start = DigitsBefore(start, period);
-    constexpr std::ptrdiff_t kLongestLabel = 8;
-    label.assign(start, static_cast<std::size_t>(std::min(end - start, kLongestLabel)));
+    label.assign(start, static_cast<std::size_t>(
+                            std::min<std::ptrdiff_t>(end - start, kLongestPeriodLabel)));
 }
 
 }  // namespace qv

@@ -35,6 +35,8 @@ inline constexpr int kPairFirstAnd15th = 0;
 inline constexpr int kPairFirstAnd16th = 1;
 inline constexpr int kPair15thAndLastDay = 2;
 
+inline constexpr int kLongestPeriodLabel = 8;
+
 // Turns a payment period code into payment dates. One object serves one schedule at a
 // time: DayToKeep and LastMonth carry from one NextPaymentDate call to the next, and the
 // four counters hold the measure of the last OddPeriods call.
@@ -74,7 +76,7 @@ class TDateMath {
     long double OddPeriods(TDayNumber orig, TDayNumber first, int code);
 
     // "7/12", "12/03": the period, a slash and the year of at least two digits; 8 characters
-    // at most.
+    // (kLongestPeriodLabel) at most.
     static std::string PeriodLabel(int period, int year);
     // The same label written over `label`, reusing its storage.
     static void WritePeriodLabel(std::string& label, int period, int year);
@@ -89,6 +91,8 @@ class TDateMath {
     // otherwise), so that the next step need not split it again.
     int lastSteppedMonth_ = 0;
     int lastSteppedYear_ = 0;
+    // The first day of that month.
+    TDayNumber lastSteppedFirst_ = kNoDate;
     int totalDays_ = 0;
     int daysBeforeFirstPeriod_ = 0;
     int oddDays_ = 0;

@@ -53,35 +53,6 @@ TDayNumber CheckedSum(TDayNumber date, std::int64_t days) {
 
 }  // namespace
 
-bool IsLeapYear(int year) {
-    return year % 4 == 0 && year % 4000 != 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int DaysInMonth(int month, int year) {
-    if (!IsValidYear(year)) {
-        return 0;
-    }
-    switch (month) {
-        case 1:
-        case 3:
-        case 5:
-        case 7:
-        case 8:
-        case 10:
-        case 12:
-            return 31;
-        case 4:
-        case 6:
-        case 9:
-        case 11:
-            return 30;
-        case 2:
-            return IsLeapYear(year) ? 29 : 28;
-        default:
-            return 0;
-    }
-}
-
 int DaysInYear(int year) {
     if (!IsValidYear(year)) {
         return 0;

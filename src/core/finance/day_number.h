@@ -31,9 +31,36 @@ enum TWeekday : int {
     kNoWeekday = 7,  // the day of the week of kNoDate
 };
 
-bool IsLeapYear(int year);
+// Inline, as every step of a schedule's calendar asks for a month's length.
+inline bool IsLeapYear(int year) {
+    return year % 4 == 0 && year % 4000 != 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
 // 28..31; 0 for a month outside 1..12 or a year outside 1600..3999.
-int DaysInMonth(int month, int year);
+inline int DaysInMonth(int month, int year) {
+    if (year < kMinYear || year > kMaxYear) {
+        return 0;
+    }
+    switch (month) {
+        case 1:
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 10:
+        case 12:
+            return 31;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        case 2:
+            return IsLeapYear(year) ? 29 : 28;
+        default:
+            return 0;
+    }
+}
 // 365 or 366; 0 for a year outside 1600..3999. The day count of "Actual/Actual".
 int DaysInYear(int year);
 // DaysInYear of the date's calendar year; 0 for kNoDate.

@@ -15,12 +15,23 @@ namespace {
 
 constexpr int kSignificantDigits = 18;
 constexpr long double kPowersOfTen[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L};
-// A dropped part this close below one half of the last kept unit is a tie written in binary.
-// Figures reach the rounding through doubles, each off its decimal value by up to a few parts
-// in 10^16 of its size, so the slack grows with the magnitude: 393,255.60 held in a double is
-// 2.3e-11 short, which a fixed slack would read as below the tie of its interest.
-constexpr long double kHalfUnitSlack = 1e-9L;
-constexpr long double kRelativeTieSlack = 1e-15L;
+
+// std::trunc without a rounding-mode switch: the library's truncl saves and restores the whole
+// x87 environment around one, which cost a third of every schedule row. From 2^63 on every
+// long double is a whole number; below it, adding and taking away 2^63 leaves a whole number
+// next to |v| in any rounding mode, one too many when the addition rounded up.
+long double TruncateExtended(long double v) {
+    constexpr long double kWholeFrom = 9223372036854775808.0L;
+    const long double magnitude = std::fabs(v);
+    if (!(magnitude < kWholeFrom)) {
+        return v;
+    }
+    long double whole = (magnitude + kWholeFrom) - kWholeFrom;
+    if (whole > magnitude) {
+        whole -= 1.0L;
+    }
+    return std::signbit(v) ? -whole : whole;
+}
 
 // Adds one to the decimal digit string at position `last`, carrying leftwards; returns false
 // when the carry runs off the front (all nines).
@@ -107,18 +118,14 @@ long double RoundDigits(int k, bool roundHalfEven, long double x) {
         RaiseFinanceError(FinanceError::Rounding);
     }
     const long double scale = k >= 0 && k <= 6 ? kPowersOfTen[k] : std::pow(10.0L, k * 1.0L);
-    const long double whole = k > 0 ? std::trunc(x) : 0.0L;
+    const long double whole = k > 0 ? TruncateExtended(x) : 0.0L;
     const long double y = (x - whole) * scale;
     if (roundHalfEven) {
         return whole + RoundHalfEven(y) / scale;
     }
-    const long double kept = std::trunc(y);
-    const long double dropped = y - kept;
-    const long double slack = std::max(kHalfUnitSlack, std::fabs(x) * scale * kRelativeTieSlack);
-    if (std::fabs(dropped) < 0.5L - slack) {
-        return whole + kept / scale;
-    }
-    return whole + (dropped > 0 ? kept + 1.0L : kept - 1.0L) / scale;
+    const long double kept = TruncateExtended(y);
+    const int step = AwayFromZeroStep(x, scale, y - kept);
+    return whole + (step == 0 ? kept : kept + step) / scale;
 }
 
 }  // namespace qv

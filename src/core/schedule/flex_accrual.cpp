@@ -36,12 +36,10 @@ std::int64_t TFlexAccrual::Grown(const TFlexScheduleInputs& in, TPeriodRecord& p
         const bool onePeriod = actual ? cur.Days == 1 : cur.Periods == 1.0;
         if (onePeriod && std::fabs(grown) >= kLeastAmountGrownByDays && i > 0.0L) {
             // Exactly what FV gives over one period, simple or compound, without its calls.
-            grown = RoundDigits(2, false, grown * (1.0L + i));
-        } else {
-            grown = actual
-                        ? fv_.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
-                        : fv_.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
+            return RoundedCentsCount(grown * (1.0L + i));
         }
+        grown = actual ? fv_.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
+                       : fv_.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
     } else {
         // A fractional first period grows over its own length, not a whole period.
         const long double count = actual ? static_cast<long double>(cur.Days) : cur.Periods;

@@ -74,11 +74,6 @@ void TschFlexAmort::Calculate() {
         solver.OptimizePayments();
     }
     Finish();
-    if (Out.Unknown != kUnknownPayment) {
-        for (TPeriodRecord& row : Records) {
-            row.CalcPayment = 0;
-        }
-    }
     if (In.AccelMethod == kAccelPrepaidPrincipal) {
         // Each payment also prepays the principal of the period after it.
         Recalc(&Records);
@@ -126,6 +121,10 @@ void TschFlexAmort::InitRecord(TPeriodRecord& row) const {
     row.EnteredDate = In.EnteredDate;
     row.Reserved.Date32 = In.EnteredDate;
     row.Payment = In.PeriodicPayment.ToDouble();
+    // Only a payment the schedule solves is computed; any other is fixed from the first row
+    // on. The rows a calculation keeps are all made once the solver has settled which figure
+    // is unknown.
+    row.CalcPayment = Out.Unknown == kUnknownPayment ? -1 : 0;
     row.Days = static_cast<std::int16_t>(DaysPerPeriod(In.PaymentPeriod));
     row.Rate = In.AnnualRate;
     row.AccrualRate = In.AnnualRate;

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "core/finance/finance_errors.h"
+#include "core/finance/rounding.h"
+#include "core/schedule/ten_thousandths.h"
 
 namespace qv {
 
@@ -30,6 +32,26 @@ inline std::int64_t ToRowCount(double units) {
 
 inline double FromRowCount(std::int64_t tenThousandths) {
     return static_cast<double>(tenThousandths) / 10000.0;
+}
+
+// ToRowCount(RoundDigits(2, false, x)): x rounded to the cent away from zero, as a count of
+// ten-thousandths made from its whole units and cents as integers, so that a row's interest
+// needs no division, no unpredictable branch and no long double passed through memory. Below
+// 2^32 units that is exact, the errors of writing the rounded cents as a figure staying far
+// below half a ten-thousandth; from there on, and for a value that is not finite, the figure is
+// made.
+inline std::int64_t RoundedCentsCount(long double x) {
+    constexpr long double kCountedExactlyBelow = 4294967296.0L;
+    if (!(std::fabs(x) < kCountedExactlyBelow)) {
+        return ToRowCount(static_cast<double>(RoundDigits(2, false, x)));
+    }
+    constexpr long double kCentsPerUnit = 100.0L;
+    constexpr std::int64_t kCountPerUnit = 10000;
+    const std::int64_t whole = TruncatedToInteger(x);
+    const long double y = (x - static_cast<long double>(whole)) * kCentsPerUnit;
+    const std::int64_t cents = TruncatedToInteger(y);
+    const int step = AwayFromZeroStep(x, kCentsPerUnit, y - static_cast<long double>(cents));
+    return whole * kCountPerUnit + (cents + step) * kOneCent;
 }
 
 // Adds a count of ten-thousandths to a row's figure.

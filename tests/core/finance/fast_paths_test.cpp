@@ -177,6 +177,39 @@ TEST(FastPaths, LastMonthIsTheMonthOfTheLastUnshiftedStep) {
     }
 }
 
+// Stepping on from the last step counts the days of the months between: each date must be the
+// kept day, cut to its month's length, of the month that many periods on, and no date at all
+// once the calendar ends.
+TEST(FastPaths, MonthlyStepsKeepTheDayCutToEachMonthToTheCalendarsEnd) {
+    const int codes[][2] = {{kPeriodMonthly, 1},
+                            {kPeriodBiMonthly, 2},
+                            {kPeriodQuarterly, 3},
+                            {kPeriodSemiannually, 6},
+                            {kPeriodAnnually, 12}};
+    for (const auto& [code, months] : codes) {
+        for (const int keep : {1, 15, 28, 29, 30, 31}) {
+            for (const int firstYear : {2024, 3990}) {
+                const TDayNumber first = DMYToDate(std::min(keep, 31), 1, firstYear);
+                TDateMath math;
+                math.Anchor(first);
+                TDayNumber date = first;
+                for (int step = 1; step <= 200 && date != kNoDate; ++step) {
+                    date =
+                        math.NextPaymentDate(code, date, kWeekendNoAdjustment, kPairFirstAnd15th);
+                    const int index = firstYear * 12 + step * months;
+                    const int year = index / 12;
+                    const int month = index % 12 + 1;
+                    const TDayNumber expected =
+                        year > kMaxYear
+                            ? kNoDate
+                            : DMYToDate(std::min(keep, DaysInMonth(month, year)), month, year);
+                    ASSERT_EQ(date, expected) << code << " keep " << keep << " step " << step;
+                }
+            }
+        }
+    }
+}
+
 // The era formula's inverse in signed 64-bit arithmetic, as dates were numbered before.
 std::int64_t ReferenceDayNumber(std::int64_t y, int m, int d) {
     y -= m <= 2 ? 1 : 0;
@@ -212,7 +245,7 @@ std::string ReferenceLabel(int period, int year) {
 
 TEST(FastPaths, PeriodLabelEqualsConcatenation) {
     for (const int period :
-         {0, 1, 9, 10, 12, 99, 360, 14600, 32767, 123456789, -1, INT_MIN, INT_MAX}) {
+         {0, 1, 9, 10, 12, 99, 360, 14600, 32767, 99999, 100000, 123456789, -1, INT_MIN, INT_MAX}) {
         for (const int year : {0, 1, 9, 10, 30, 99, 100, 32767, -1, -10, INT_MIN, INT_MAX}) {
             EXPECT_EQ(TDateMath::PeriodLabel(period, year), ReferenceLabel(period, year))
                 << period << "/" << year;
