@@ -30,4 +30,16 @@ inline std::vector<long long> BalancesInCents(const std::vector<TPeriodRecord>& 
     return cents;
 }
 
+// Each version's balances in cents, row by row, as a calculation gives them.
+inline std::vector<std::vector<long long>> CrashLoanBalances() {
+    TAccountInfo info;
+    TbufFlexAmort b(info);
+    std::vector<std::vector<long long>> balances;
+    for (const LoanVersion& version : kCrashLoanVersions) {
+        CalculateCrashLoan(b, version);
+        balances.push_back(BalancesInCents(b.Periods()));
+    }
+    return balances;
+}
+
 }  // namespace qv::test

@@ -5,16 +5,22 @@
 
 namespace qv::test {
 
-// A monthly loan of `amount` at `rate` percent over `periods` payments from the 1st of a
-// month, the payment solved.
-inline void CalculateMonthlyLoan(TbufFlexAmort& b, double amount, double rate, int periods,
-                                 TDayNumber origin) {
+// A monthly loan of `amount` at `rate` percent over `periods` payments, originated on `origin`
+// and first paying a month later; the payment is the unknown.
+inline void EnterMonthlyLoan(TbufFlexAmort& b, double amount, double rate, int periods,
+                             TDayNumber origin) {
     b.SetInput(TbufFlexAmort::kPV, amount);
     b.SetInput(TbufFlexAmort::kRate, rate);
     b.SetInput(TbufFlexAmort::kNumPmts, periods);
     b.SetInput(TbufFlexAmort::kPmt, 0);
     b.SetInput(TbufFlexAmort::kOrgDate, origin);
     b.SetInput(TbufFlexAmort::kFirstPmtDate, TbufFlexAmort::FirstPaymentDateFor(origin));
+}
+
+// The same loan with its payment solved.
+inline void CalculateMonthlyLoan(TbufFlexAmort& b, double amount, double rate, int periods,
+                                 TDayNumber origin) {
+    EnterMonthlyLoan(b, amount, rate, periods, origin);
     b.Calculate();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/quad_reference.h"
+#include "support/scratch_folder.h"
 
 namespace qv::test {
 
@@ -152,25 +153,5 @@ inline void Damage(const std::filesystem::path& path, const DamageCase& damage) 
     }
     WriteBytes(path, bytes);
 }
-
-// A folder of its own for one test, removed with everything in it.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-adv-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 }  // namespace qv::test

@@ -13,20 +13,11 @@ namespace qv {
 namespace {
 
 using test::BalancesInCents;
-using test::kCrashLoanVersions;
 
 TEST(AmortizationFileCrash, AProgramKilledWhileSavingLeavesTheOldFileOrTheNewOneNeverAMix) {
     test::ScratchFolder folder;
     const std::filesystem::path file = folder.Path() / "loan.amo";
-    std::vector<std::vector<long long>> expected;
-    {
-        TAccountInfo info;
-        TbufFlexAmort b(info);
-        for (const test::LoanVersion& version : kCrashLoanVersions) {
-            test::CalculateCrashLoan(b, version);
-            expected.push_back(BalancesInCents(b.Periods()));
-        }
-    }
+    const std::vector<std::vector<long long>> expected = test::CrashLoanBalances();
 
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));

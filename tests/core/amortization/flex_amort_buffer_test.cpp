@@ -19,6 +19,7 @@
 #include "core/schedule/schedule_adjustments.h"
 #include "core/schedule/schedule_errors.h"
 #include "core/settings/program_settings.h"
+#include "support/monthly_loan.h"
 
 namespace qv {
 namespace {
@@ -31,16 +32,7 @@ TDayNumber D(int year, int month, int day) {
     return DMYToDate(day, month, year);
 }
 
-// A monthly loan of `amount` at `rate` over `periods`, originated on the 1st of a month and
-// first paying a month later; the payment is the unknown.
-void MonthlyLoan(TbufFlexAmort& b, double amount, double rate, int periods, TDayNumber origin) {
-    b.SetInput(B::kPV, amount);
-    b.SetInput(B::kRate, rate);
-    b.SetInput(B::kNumPmts, periods);
-    b.SetInput(B::kPmt, 0);
-    b.SetInput(B::kOrgDate, origin);
-    b.SetInput(B::kFirstPmtDate, B::FirstPaymentDateFor(origin));
-}
+using test::EnterMonthlyLoan;
 
 TBytes FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -102,7 +94,7 @@ TEST(AmortBufferStart, ANewBufferStartsAtTheStoredSettingsReadDefaultsWithQuickS
 }
 
 TEST_F(AmortBufferTest, MethodRulesWriteTheirValuesBackOrRefuse) {
-    MonthlyLoan(buffer_, 100000, 8, 360, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 100000, 8, 360, D(2026, 3, 1));
     buffer_.Preferences.OptimizePayments = false;
     buffer_.SetInput(B::kAmortMthd, kAmortCanadian);
     buffer_.SetInput(B::kPYR, 1);
@@ -133,7 +125,7 @@ TEST_F(AmortBufferTest, MethodRulesWriteTheirValuesBackOrRefuse) {
 // The level payment of the closed form, rounded up to the cent the way a schedule can retire
 // the loan in its term, must be what the buffer writes into the payment field.
 TEST_F(AmortBufferTest, SolvedPaymentIsWrittenBackAndMarkedOnlyWhenSolved) {
-    MonthlyLoan(buffer_, 100000, 6, 360, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 100000, 6, 360, D(2026, 3, 1));
     buffer_.Preferences.OptimizePayments = false;
     buffer_.Calculate();
     EXPECT_EQ(buffer_.SolvedFor(), TAmortUnknown::Payment);
@@ -155,7 +147,7 @@ TEST_F(AmortBufferTest, SolvedPaymentIsWrittenBackAndMarkedOnlyWhenSolved) {
 // The solved rate is the one whose closed-form payment is the entered payment, kept in single
 // precision as the field holds it; a solved amount is whole ten-thousandths.
 TEST_F(AmortBufferTest, SolvedRateAndAmountAreKeptAsTheirFieldsHoldThem) {
-    MonthlyLoan(buffer_, 100000, 0, 360, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 100000, 0, 360, D(2026, 3, 1));
     buffer_.Preferences.OptimizePayments = false;
     buffer_.SetInput(B::kPmt, 665.30);
     buffer_.Calculate();
@@ -178,7 +170,7 @@ TEST_F(AmortBufferTest, SolvedRateAndAmountAreKeptAsTheirFieldsHoldThem) {
 }
 
 TEST_F(AmortBufferTest, AnEngineErrorLeavesTheScheduleAndInputsAsTheyWere) {
-    MonthlyLoan(buffer_, 100000, 6, 360, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 100000, 6, 360, D(2026, 3, 1));
     buffer_.Calculate();
     const auto rows = buffer_.Periods();
     const TransferRecord inputs = buffer_.CalcRecord;
@@ -190,7 +182,7 @@ TEST_F(AmortBufferTest, AnEngineErrorLeavesTheScheduleAndInputsAsTheyWere) {
 }
 
 TEST_F(AmortBufferTest, RecalcKeepsEditedRowsAndTheSolvedMarker) {
-    MonthlyLoan(buffer_, 50000, 7, 120, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 50000, 7, 120, D(2026, 3, 1));
     buffer_.Calculate();
     const double totalBefore = buffer_.Results().TotalInterest.ToDouble();
     WritePeriods(buffer_.EditablePeriods(), kFieldExtraPayment, 12, 12, 5000.0);
@@ -221,7 +213,7 @@ TEST_F(AmortBufferTest, RecalcOfAnUneditedScheduleChangesNothing) {
         {"half monthly balloon", kAmortNormal, kAccelHalfMonthly, 36, 20000}};
     for (const TUneditedLoan& loan : loans) {
         TbufFlexAmort b(account_);
-        MonthlyLoan(b, 50000, 7, 120, D(2026, 3, 1));
+        EnterMonthlyLoan(b, 50000, 7, 120, D(2026, 3, 1));
         b.SetInput(B::kAmortMthd, loan.Method);
         b.Settings.AccelMethod = static_cast<std::uint8_t>(loan.Accel);
         b.Preferences.OptimizePayments = false;
@@ -244,7 +236,7 @@ TEST_F(AmortBufferTest, RecalcOfAnUneditedScheduleChangesNothing) {
 }
 
 TEST_F(AmortBufferTest, ComparisonScheduleDropsExtrasAndLeavesTheLoanAlone) {
-    MonthlyLoan(buffer_, 50000, 7, 120, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 50000, 7, 120, D(2026, 3, 1));
     buffer_.Calculate();
     const auto plain = buffer_.Periods();
     WritePeriods(buffer_.EditablePeriods(), kFieldExtraPayment, 12, 12, 5000.0);
@@ -267,7 +259,7 @@ TEST_F(AmortBufferTest, ComparisonScheduleDropsExtrasAndLeavesTheLoanAlone) {
 }
 
 TEST_F(AmortBufferTest, PrepaidPrincipalAccelerationRecalculatesAfterEveryCalculation) {
-    MonthlyLoan(buffer_, 20000, 9, 60, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 20000, 9, 60, D(2026, 3, 1));
     buffer_.Settings.AccelMethod = kAccelPrepaidPrincipal;
     buffer_.Calculate();
     const auto& rows = buffer_.Periods();
@@ -286,7 +278,8 @@ TEST_F(AmortBufferTest, YearTotalsSelectTheRecordsOfEachFiscalYear) {
         const int yearEnd = std::uniform_int_distribution<int>(1, 12)(random);
         const TDayNumber origin = D(2024, std::uniform_int_distribution<int>(1, 12)(random),
                                     std::uniform_int_distribution<int>(1, 28)(random));
-        MonthlyLoan(buffer_, 30000, 7.5, std::uniform_int_distribution<int>(2, 40)(random), origin);
+        EnterMonthlyLoan(buffer_, 30000, 7.5, std::uniform_int_distribution<int>(2, 40)(random),
+                         origin);
         buffer_.SetInput(B::kPYR, period);
         buffer_.Calculate();
         const auto& rows = buffer_.Periods();
@@ -328,7 +321,7 @@ TEST_F(AmortBufferTest, YearTotalsSelectTheRecordsOfEachFiscalYear) {
 // The APR of a regular monthly loan is twelve times the rate per month at which the payments
 // repay the net amount financed, found here by bisection over the rows' own payments.
 TEST_F(AmortBufferTest, AprSolvesTheScheduleFlowsNetOfPointsAndFees) {
-    MonthlyLoan(buffer_, 1000, 12, 12, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 1000, 12, 12, D(2026, 3, 1));
     buffer_.SetInput(B::kPoints, 1);
     buffer_.Settings.PointsPaidHow = 1;
     buffer_.Events.OneTimeFees = 25;
@@ -359,7 +352,7 @@ TEST_F(AmortBufferTest, AprSolvesTheScheduleFlowsNetOfPointsAndFees) {
 TEST_F(AmortBufferTest, LastCalculationComesBackWithoutItsDates) {
     SettingsStore store;
     TStRegIniEx regIni{store};
-    MonthlyLoan(buffer_, 123456.78, 6.25, 240, D(2025, 7, 1));
+    EnterMonthlyLoan(buffer_, 123456.78, 6.25, 240, D(2025, 7, 1));
     buffer_.SetInput(B::kPmt, 900);
     buffer_.SetInput(B::kPYR, 2);
     buffer_.SetInput(B::kAmortMthd, kAmortFixedPrincipal);
@@ -407,7 +400,7 @@ TEST_F(AmortBufferTest, LocalDefaultsSetTheLoanSettingsWithTheirCodes) {
 TEST_F(AmortBufferTest, SavedLoanHasThePublishedSizeAndReloadsByteForByte) {
     account_.FirstName = "Ada";
     account_.LastName = "Byron";
-    MonthlyLoan(buffer_, 200000, 6.5, 360, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 200000, 6.5, 360, D(2026, 3, 1));
     buffer_.SetPointsPaidHow(2);
     buffer_.Calculate();
     WritePeriods(buffer_.EditablePeriods(), kFieldExtraPayment, 30, 30, 1234.56);
@@ -435,7 +428,7 @@ TEST_F(AmortBufferTest, SavedLoanHasThePublishedSizeAndReloadsByteForByte) {
 }
 
 TEST_F(AmortBufferTest, A360PaymentLoanFileIs125667Bytes) {
-    MonthlyLoan(buffer_, 150000, 7, 360, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 150000, 7, 360, D(2026, 3, 1));
     buffer_.Calculate();
     ASSERT_EQ(buffer_.Periods().size(), 361u);
     buffer_.SaveToFile(File("loan.amo"));
@@ -444,7 +437,7 @@ TEST_F(AmortBufferTest, A360PaymentLoanFileIs125667Bytes) {
 
 TEST_F(AmortBufferTest, AFileThatCannotBeTakenWholeChangesNothing) {
     account_.LastName = "Kept";
-    MonthlyLoan(buffer_, 150000, 7, 24, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 150000, 7, 24, D(2026, 3, 1));
     buffer_.Calculate();
     buffer_.SaveToFile(File("good.amo"));
     const TBytes good = FileBytes(File("good.amo"));
@@ -470,7 +463,7 @@ TEST_F(AmortBufferTest, AFileThatCannotBeTakenWholeChangesNothing) {
     TAccountInfo otherAccount;
     otherAccount.LastName = "Other";
     TbufFlexAmort other(otherAccount);
-    MonthlyLoan(other, 9999, 3, 12, D(2026, 3, 1));
+    EnterMonthlyLoan(other, 9999, 3, 12, D(2026, 3, 1));
     other.Calculate();
     const auto rows = other.Periods();
     const TransferRecord inputs = other.CalcRecord;
@@ -498,7 +491,7 @@ TEST_F(AmortBufferTest, AFileThatCannotBeTakenWholeChangesNothing) {
 }
 
 TEST_F(AmortBufferTest, AmortizingMethodHighBitSurvivesALoadAndSaveUntilACalculation) {
-    MonthlyLoan(buffer_, 10000, 5, 12, D(2026, 3, 1));
+    EnterMonthlyLoan(buffer_, 10000, 5, 12, D(2026, 3, 1));
     buffer_.Calculate();
     buffer_.SaveToFile(File("loan.amo"));
     TBytes bytes = FileBytes(File("loan.amo"));

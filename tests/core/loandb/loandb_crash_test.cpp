@@ -23,14 +23,10 @@ TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix)
     ScopedToday today({2026, 3, 15});
     test::ScratchFolder folder;
     TAccountInfo info = test::Borrower("Jane", "Smith");
-    std::vector<std::vector<long long>> expected;
+    const std::vector<std::vector<long long>> expected = test::CrashLoanBalances();
     std::string account;
     {
         TbufFlexAmort b(info);
-        for (const test::LoanVersion& version : kCrashLoanVersions) {
-            CalculateCrashLoan(b, version);
-            expected.push_back(BalancesInCents(b.Periods()));
-        }
         CalculateCrashLoan(b, kCrashLoanVersions[0]);
         TdmAmort module(folder.Path());
         module.BeginTransfer(b, TTransferMode::Save);
