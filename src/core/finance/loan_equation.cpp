@@ -101,15 +101,16 @@ Money FixedPrincipalInterest(Money principal, long long count, bool advance, lon
     }
     const std::int64_t step = principal.TenThousandths();
     std::int64_t balance = pv.TenThousandths();
-    std::int64_t interest = 0;
+    Money interest;
     for (long long k = 1; k <= count && balance > 0; ++k) {
         if (!advance || k > 1) {
             const long double owed = Money::FromTenThousandths(balance).ToReal();
-            interest += Money::FromReal(RoundDigits(2, false, owed * rate)).TenThousandths();
+            // A sum past any amount is the rounding error, not a wrapped figure.
+            interest = SumOf(interest, Money::FromReal(RoundDigits(2, false, owed * rate)));
         }
         balance = k == count ? 0 : balance - std::min(step, balance);
     }
-    return Money::FromTenThousandths(interest);
+    return interest;
 }
 
 // Level payments must exceed one period's interest, or the loan is never repaid.
