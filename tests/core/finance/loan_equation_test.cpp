@@ -97,6 +97,14 @@ TEST(LoanPaymentTest, FixedPrincipalInterestOfAVeryLongLoan) {
     EXPECT_NEAR(loan.GetInterest().ToReal(), sum, 0.01L);
 }
 
+// Interest past any amount the program holds (about 3.6e15 here, over the 9.2e14 limit) is
+// the rounding error, not a sum wrapped round to a negative figure.
+TEST(LoanPaymentTest, FixedPrincipalInterestBeyondAnyAmountIsARoundingError) {
+    TequLoan loan;
+    loan.Setup(360, kPaymentArrears, kAmortFixedPrincipal, Money{}, 0.2, Dollars(1e14L));
+    EXPECT_THROW(loan.Calculate(), EFinanceException);
+}
+
 TEST(LoanAmountTest, PresentValuesOfPublishedPayments) {
     // PV(8%/12, 240, 500) = 59,777.15.
     EXPECT_NEAR(TequLoan::PVArrears(240, kAmortNormal, Dollars(500), 0.08L / 12).ToReal(),
