@@ -1,9 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,5 +90,30 @@ class SavingChild {
     int committed_ = -1;
     bool reaped_ = false;
 };
+
+// Starts the saving program `rounds` times and kills it somewhere in a save each time. After
+// each kill `versionLeft` opens what was saved, checks it and says which of the two versions it
+// holds (nothing: neither, a mix). Each version must be left by some kill, so that the kills
+// fell at different points of a save.
+template <typename VersionLeft>
+void KillWhileSaving(const std::vector<std::string>& arguments, int rounds, int maxPauseUs,
+                     VersionLeft versionLeft) {
+    const unsigned seed = std::random_device()();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    int seen[2] = {0, 0};
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        SavingChild child(arguments);
+        ASSERT_TRUE(child.Started());
+        ASSERT_TRUE(child.KillSomewhereInASave(random, maxPauseUs))
+            << "the saving program ended on its own";
+        const std::optional<int> version = versionLeft();
+        ASSERT_TRUE(version == 0 || version == 1) << "neither version was left whole";
+        ++seen[*version];
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
 
 }  // namespace qv::test

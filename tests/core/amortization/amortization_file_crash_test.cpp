@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,26 +19,18 @@ TEST(AmortizationFileCrash, AProgramKilledWhileSavingLeavesTheOldFileOrTheNewOne
     const std::filesystem::path file = folder.Path() / "loan.amo";
     const std::vector<std::vector<long long>> expected = test::CrashLoanBalances();
 
-    const unsigned seed = std::random_device()();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    int seen[2] = {0, 0};
-    for (int round = 0; round < 24; ++round) {
-        test::SavingChild child({"file", file.string()});
-        ASSERT_TRUE(child.Started());
-        ASSERT_TRUE(child.KillSomewhereInASave(random, 3000))
-            << "the saving program ended on its own";
-
+    test::KillWhileSaving({"file", file.string()}, 24, 3000, [&]() -> std::optional<int> {
         TAccountInfo info;
         TbufFlexAmort loaded(info);
-        ASSERT_NO_THROW(loaded.LoadFromFile(file)) << "round " << round;
+        loaded.LoadFromFile(file);
         const std::vector<long long> balances = BalancesInCents(loaded.Periods());
-        const int version = balances == expected[0] ? 0 : 1;
-        EXPECT_EQ(balances, expected[version]) << "round " << round;
-        ++seen[version];
-    }
-    EXPECT_GT(seen[0], 0);
-    EXPECT_GT(seen[1], 0);
+        for (int version : {0, 1}) {
+            if (balances == expected[version]) {
+                return version;
+            }
+        }
+        return std::nullopt;
+    });
 }
 
 }  // namespace

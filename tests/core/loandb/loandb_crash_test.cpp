@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <random>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,38 +37,30 @@ TEST(LoanDbCrash, AProgramKilledWhileSavingLeavesTheOldLoanOrTheNewOneNeverAMix)
         ASSERT_TRUE(module.FinishTransfer(account, "1"));
     }
 
-    const unsigned seed = std::random_device()();
-    SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    int seen[2] = {0, 0};
-    for (int round = 0; round < 16; ++round) {
-        test::SavingChild child({"database", folder.Path().string(), account});
-        ASSERT_TRUE(child.Started());
-        ASSERT_TRUE(child.KillSomewhereInASave(random, 4000))
-            << "the saving program ended on its own";
-
-        auto db = OpenSqliteDatabase(TdmAmort::DatabaseFile(folder.Path()));
-        EXPECT_EQ(std::get<std::string>(db->Prepare("PRAGMA integrity_check")->Scalar({})), "ok");
-        db.reset();
-        TdmAmort module(folder.Path());
-        const std::optional<TLoanRecord> loan = module.FindLoan("1");
-        ASSERT_TRUE(loan);
-        TAccountInfo loadedInfo;
-        TbufFlexAmort loaded(loadedInfo);
-        module.BeginTransfer(loaded, TTransferMode::Load);
-        ASSERT_TRUE(module.FinishTransfer(account, "1"));
-        const std::vector<long long> balances = BalancesInCents(loaded.Periods());
-        const int version = loan->Header.AmountOfLoan == kCrashLoanVersions[0].Amount ? 0 : 1;
-        EXPECT_EQ(loan->Header.AmountOfLoan, kCrashLoanVersions[version].Amount)
-            << "round " << round;
-        EXPECT_EQ(loan->Header.InitialPeriods, kCrashLoanVersions[version].Periods)
-            << "round " << round;
-        EXPECT_EQ(balances, expected[version]) << "round " << round;
-        ++seen[version];
-    }
-    // Each version was left in the file by some kill: the saves were cut at different points.
-    EXPECT_GT(seen[0], 0);
-    EXPECT_GT(seen[1], 0);
+    test::KillWhileSaving(
+        {"database", folder.Path().string(), account}, 16, 4000, [&]() -> std::optional<int> {
+            auto db = OpenSqliteDatabase(TdmAmort::DatabaseFile(folder.Path()));
+            EXPECT_EQ(std::get<std::string>(db->Prepare("PRAGMA integrity_check")->Scalar({})),
+                      "ok");
+            db.reset();
+            TdmAmort module(folder.Path());
+            const std::optional<TLoanRecord> loan = module.FindLoan("1");
+            TAccountInfo loadedInfo;
+            TbufFlexAmort loaded(loadedInfo);
+            module.BeginTransfer(loaded, TTransferMode::Load);
+            if (!loan || !module.FinishTransfer(account, "1")) {
+                return std::nullopt;
+            }
+            const std::vector<long long> balances = BalancesInCents(loaded.Periods());
+            for (int version : {0, 1}) {
+                if (loan->Header.AmountOfLoan == kCrashLoanVersions[version].Amount &&
+                    loan->Header.InitialPeriods == kCrashLoanVersions[version].Periods &&
+                    balances == expected[version]) {
+                    return version;
+                }
+            }
+            return std::nullopt;
+        });
 }
 
 }  // namespace
