@@ -17,7 +17,8 @@ constexpr long double kLeastAmountGrownByDays = 0.01L;
 }  // namespace
 
 std::int64_t TFlexAccrual::Grown(const TFlexScheduleInputs& in, TPeriodRecord& prev,
-                                 const TPeriodRecord& cur, double balance) {
+                                 const TPeriodRecord& cur, double balance,
+                                 std::int64_t balanceCount) {
     if (prev.AccrualRate == 0.0) {
         return ToRowCount(balance);
     }
@@ -36,6 +37,11 @@ std::int64_t TFlexAccrual::Grown(const TFlexScheduleInputs& in, TPeriodRecord& p
         const bool onePeriod = actual ? cur.Days == 1 : cur.Periods == 1.0;
         if (onePeriod && std::fabs(grown) >= kLeastAmountGrownByDays && i > 0.0L) {
             // Exactly what FV gives over one period, simple or compound, without its calls.
+            if (FromRowCount(balanceCount) == balance) {
+                if (const auto cents = ClearlyRoundedCentsCount(balanceCount, kept_.CentsFactor)) {
+                    return *cents;
+                }
+            }
             return RoundedCentsCount(grown * (1.0L + i));
         }
         grown = actual ? fv_.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
@@ -61,6 +67,7 @@ void TFlexAccrual::RatesFor(const TFlexScheduleInputs& in, double annualRate, TD
                                                  1, CompoundingsPerYear(in.CompoundingPeriod), r) /
                                              daysInYear)
                        : 0.0;
+    kept_.CentsFactor = static_cast<double>((1.0L + kept_.PeriodRate) / 100.0L);
     kept_.AnnualRate = annualRate;
     kept_.YearDays = yearDays;
     kept_.Valid = true;

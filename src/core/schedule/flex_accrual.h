@@ -24,9 +24,9 @@ class TFlexAccrual {
     // `balance` grown by the interest it earns from `prev` to `cur` at prev's accrual rate, cur
     // giving the span, in ten-thousandths; prev takes the rate of one accrual step and the daily
     // rate used. The interest is what the growth adds: the schedule's ledger takes the balance
-    // off in the count it already holds.
+    // off in the count it already holds, `balanceCount`.
     std::int64_t Grown(const TFlexScheduleInputs& in, TPeriodRecord& prev, const TPeriodRecord& cur,
-                       double balance);
+                       double balance, std::int64_t balanceCount);
 
   private:
     // The rates of an accrual step at `annualRate` on `date`, in a year of `yearDays` (0 where
@@ -41,6 +41,8 @@ class TFlexAccrual {
         int YearDays = 0;
         double PeriodRate = 0.0;
         double DailyRate = 0.0;
+        // (1 + PeriodRate) / 100, for the rounding of one period's growth in doubles.
+        double CentsFactor = 0.0;
     } kept_;
 };
 

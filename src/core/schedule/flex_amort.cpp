@@ -209,7 +209,8 @@ void TschFlexAmort::CreateFirstPeriod() {
 
 double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur,
                                       double balance) {
-    return ledger_.Interest(accrual_.Grown(In, prev, cur, balance), balance);
+    const std::int64_t count = ledger_.BalanceCount(balance);
+    return ledger_.Interest(accrual_.Grown(In, prev, cur, balance, count), count);
 }
 
 double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {

@@ -15,9 +15,12 @@ namespace qv {
 // running sums, the level payment, a zero extra payment.
 class TFlexLedger {
   public:
-    // The figure of the interest that grows `balance` to `grown` ten-thousandths.
-    double Interest(std::int64_t grown, double balance) {
-        return interest_.Figure(grown - balance_.Count(balance));
+    // The count of `balance`, a row's balance figure.
+    std::int64_t BalanceCount(double balance) { return balance_.Count(balance); }
+    // The figure of the interest that grows a balance of `balanceCount` to `grown`
+    // ten-thousandths.
+    double Interest(std::int64_t grown, std::int64_t balanceCount) {
+        return interest_.Figure(grown - balanceCount);
     }
     // Balance, principal and running sums of `cur` from `prev` and cur's own figures.
     void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);

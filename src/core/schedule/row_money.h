@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "core/finance/finance_errors.h"
 #include "core/finance/rounding.h"
@@ -52,6 +54,34 @@ inline std::int64_t RoundedCentsCount(long double x) {
     const std::int64_t cents = TruncatedToInteger(y);
     const int step = AwayFromZeroStep(x, kCentsPerUnit, y - static_cast<long double>(cents));
     return whole * kCountPerUnit + (cents + step) * kOneCent;
+}
+
+// RoundedCentsCount(FromRowCount(count) * (1 + i)) for a count of at least a cent, worked out
+// in doubles from `centsFactor`, the double nearest (1 + i) / 100: the product in cents is within
+// a few parts in 10^16 of the one in long doubles, so wherever it lies clearly away from the
+// point where the rounding turns, both round alike. Nothing when it lies too near that point, or
+// beyond the amounts counted exactly, for the long double rounding to decide. It saves a row's
+// interest the long x87 chain of conversions on which the next row waits.
+inline std::optional<std::int64_t> ClearlyRoundedCentsCount(std::int64_t count,
+                                                             double centsFactor) {
+    constexpr double kLargestCents = 4294967296.0 * 100.0;
+    // Both products are within 4e-16 of their size from the exact one: twice as much again is
+    // kept as doubt, and a little more for the smallest amounts.
+    constexpr double kRelativeDoubt = 2e-15;
+    constexpr double kLeastDoubt = 1e-12;
+    const double cents = static_cast<double>(count) * centsFactor;
+    if (count < kOneCent || !(cents < kLargestCents)) {
+        return std::nullopt;
+    }
+    const auto whole = static_cast<std::int64_t>(cents);
+    const double dropped = cents - static_cast<double>(whole);
+    const double turn =
+        0.5 - std::max(static_cast<double>(kHalfUnitSlack), cents * static_cast<double>(kRelativeTieSlack));
+    const double doubt = cents * kRelativeDoubt + kLeastDoubt;
+    if (std::fabs(dropped - turn) <= doubt || dropped <= doubt || dropped >= 1.0 - doubt) {
+        return std::nullopt;
+    }
+    return (whole + static_cast<std::int64_t>(dropped >= turn)) * kOneCent;
 }
 
 // Adds a count of ten-thousandths to a row's figure.

@@ -90,7 +90,7 @@ TEST(FlexAccrual, InterestOverASpanIsTheClosedFormGrowthInCents) {
         // The balances are whole currency units.
         const std::int64_t balanceCents = static_cast<std::int64_t>(c.Balance) * 100;
         const long double interestCents = c.Balance * (c.Growth - 1.0L) * 100.0L;
-        EXPECT_EQ(accrual.Grown(in, prev, cur, c.Balance),
+        EXPECT_EQ(accrual.Grown(in, prev, cur, c.Balance, ToRowCount(c.Balance)),
                   (balanceCents + RoundedCents(interestCents)) * 100);
         if (c.StepRate > 0.0L) {
             EXPECT_NEAR(prev.PeriodRate, static_cast<double>(c.StepRate), 1e-15 * c.StepRate);
@@ -108,7 +108,7 @@ TEST(FlexAccrual, NoRateEarnsNothingAndLeavesTheRowsRates) {
     TPeriodRecord cur;
     cur.Date = DMYToDate(1, 4, 2026);
     TFlexAccrual accrual;
-    EXPECT_EQ(accrual.Grown(in, prev, cur, 10000.0), 100000000);
+    EXPECT_EQ(accrual.Grown(in, prev, cur, 10000.0, 100000000), 100000000);
     EXPECT_EQ(prev.PeriodRate, 0.25);
 }
 

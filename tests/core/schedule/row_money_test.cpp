@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -47,6 +48,73 @@ TEST(RowMoney, RoundedCentsCountIsTheCountOfTheRoundedFigure) {
 TEST(RowMoney, RoundedCentsCountOfNoNumberIsTheRoundingError) {
     EXPECT_THROW(RoundedCentsCount(NAN), EFinanceException);
     EXPECT_THROW(RoundedCentsCount(INFINITY), EFinanceException);
+}
+
+// A balance of `count` grown by one period at `rate`, rounded as the rows round it.
+std::int64_t GrownCount(std::int64_t count, double rate) {
+    return RoundedCentsCount(static_cast<long double>(FromRowCount(count)) * (1.0L + rate));
+}
+
+double CentsFactor(double rate) {
+    return static_cast<double>((1.0L + rate) / 100.0L);
+}
+
+TEST(RowMoney, ClearlyRoundedCentsCountAgreesWhereverItAnswers) {
+    std::mt19937_64 random(1800);
+    std::uniform_int_distribution<std::int64_t> counts(100, 100000000000);
+    std::uniform_real_distribution<double> rates(1e-7, 0.05);
+    int answered = 0;
+    constexpr int kDraws = 200000;
+    for (int k = 0; k < kDraws; ++k) {
+        const std::int64_t count = counts(random);
+        const double rate = rates(random);
+        if (const auto cents = ClearlyRoundedCentsCount(count, CentsFactor(rate))) {
+            ++answered;
+            ASSERT_EQ(*cents, GrownCount(count, rate)) << count << " at " << rate;
+        }
+    }
+    // It is a shortcut only if it nearly always answers.
+    EXPECT_GT(answered, kDraws * 999 / 1000);
+}
+
+TEST(RowMoney, ClearlyRoundedCentsCountLeavesNearTiesToTheLongDoubles) {
+    // Rates that put the grown balance on a half cent, on the point a little below it where the
+    // rounding turns, on a whole cent, and a binary step or a few either side of them, where a
+    // product in doubles could round the other way.
+    std::mt19937_64 random(1801);
+    std::uniform_int_distribution<std::int64_t> counts(100, 10000000000);
+    int undecided = 0;
+    for (int k = 0; k < 20000; ++k) {
+        const std::int64_t count = counts(random) / kOneCent * kOneCent;
+        const long double cents = static_cast<long double>(count) / kOneCent;
+        for (const long double target : {cents * 1.01L + 0.5L, cents * 1.003L + 1.0L}) {
+            const auto nearest = static_cast<long double>(std::floor(target)) + 0.5L;
+            const long double turn = nearest - std::max(1e-9L, nearest * 1e-15L);
+            for (const long double aim : {nearest, turn, nearest + 0.5L}) {
+                double rate = static_cast<double>(aim / cents - 1.0L);
+                for (int step = 0; step < 3; ++step) {
+                    rate = std::nextafter(rate, 0.0);
+                }
+                for (int step = -3; step <= 3; ++step, rate = std::nextafter(rate, 1.0)) {
+                    const auto got = ClearlyRoundedCentsCount(count, CentsFactor(rate));
+                    if (got) {
+                        ASSERT_EQ(*got, GrownCount(count, rate)) << count << " at " << rate;
+                    }
+                    undecided += got ? 0 : 1;
+                }
+            }
+        }
+    }
+    // The probes reach the doubt on either side of the turn.
+    EXPECT_GT(undecided, 1000);
+    // 100.00 at 0.005 % is 100.005 to the decimal: a tie, rounded away from zero.
+    EXPECT_EQ(ClearlyRoundedCentsCount(1000000, CentsFactor(0.00005)), 1000100);
+}
+
+TEST(RowMoney, ClearlyRoundedCentsCountLeavesSmallAndHugeBalancesAlone) {
+    EXPECT_FALSE(ClearlyRoundedCentsCount(99, CentsFactor(0.01)).has_value());
+    EXPECT_FALSE(ClearlyRoundedCentsCount(-1000000, CentsFactor(0.01)).has_value());
+    EXPECT_FALSE(ClearlyRoundedCentsCount(std::int64_t{1} << 60, CentsFactor(0.01)).has_value());
 }
 
 }  // namespace
