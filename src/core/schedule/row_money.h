@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -63,7 +63,7 @@ inline std::int64_t RoundedCentsCount(long double x) {
 // beyond the amounts counted exactly, for the long double rounding to decide. It saves a row's
 // interest the long x87 chain of conversions on which the next row waits.
 inline std::optional<std::int64_t> ClearlyRoundedCentsCount(std::int64_t count,
-                                                             double centsFactor) {
+                                                            double centsFactor) {
     constexpr double kLargestCents = 4294967296.0 * 100.0;
     // Both products are within 4e-16 of their size from the exact one: twice as much again is
     // kept as doubt, and a little more for the smallest amounts.
@@ -75,8 +75,8 @@ inline std::optional<std::int64_t> ClearlyRoundedCentsCount(std::int64_t count,
     }
     const auto whole = static_cast<std::int64_t>(cents);
     const double dropped = cents - static_cast<double>(whole);
-    const double turn =
-        0.5 - std::max(static_cast<double>(kHalfUnitSlack), cents * static_cast<double>(kRelativeTieSlack));
+    const double turn = 0.5 - std::max(static_cast<double>(kHalfUnitSlack),
+                                       cents * static_cast<double>(kRelativeTieSlack));
     const double doubt = cents * kRelativeDoubt + kLeastDoubt;
     if (std::fabs(dropped - turn) <= doubt || dropped <= doubt || dropped >= 1.0 - doubt) {
         return std::nullopt;
