@@ -46,7 +46,7 @@ std::string ScheduleCopyText(const TbufFlexAmort& buffer, const LocaleConvention
     put("%-5s\t%10s\t", {"#/Yr", "Date"});
     put("%20s\t%20s\t%20s\t%20s\r\n\r\n", {" E) Payment ", "Principal", "Interest", "Balance"});
     for (const TPeriodRecord& row : buffer.Periods()) {
-        put("%-5s\t%10s\t", {row.Label, ScheduleDateText(buffer, row.Date, locale)});
+        put("%-5s\t%10s\t", {row.Label.View(), ScheduleDateText(buffer, row.Date, locale)});
         put("%20.2m\t%20.2m\t%20.2m\t%20.2m\r\n",
             {row.Payment, row.Principal, row.Interest, row.Balance});
     }

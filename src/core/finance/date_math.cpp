@@ -451,43 +451,39 @@ long double TDateMath::OddPeriods(TDayNumber orig, TDayNumber first, int code) {
 }
 
 std::string TDateMath::PeriodLabel(int period, int year) {
-    std::string label;
-    WritePeriodLabel(label, period, year);
-    return label;
+    char text[kLongestPeriodLabel];
+    return std::string(text, WritePeriodLabel(text, period, year));
 }
 
-void TDateMath::WritePeriodLabel(std::string& label, int period, int year) {
+std::size_t TDateMath::WritePeriodLabel(char* text, int period, int year) {
     constexpr int kLongestPeriod = 99999;
     constexpr int kLargestTwoDigitYear = 99;
     if (period >= 0 && period <= kLongestPeriod && year >= 0 && year <= kLargestTwoDigitYear) {
-        // A schedule row's label, written digit by digit straight into the label's own storage:
-        // digits written byte by byte into a buffer and then copied out in wider moves stall
-        // the copy until every byte has landed, and that stall was a sixth of a daily row.
         const int periodDigits = period < 10      ? 1
                                  : period < 100   ? 2
                                  : period < 1000  ? 3
                                  : period < 10000 ? 4
                                                   : 5;
-        label.resize(static_cast<std::size_t>(periodDigits) + 3);
-        char* const text = label.data();
         text[periodDigits] = '/';
         text[periodDigits + 1] = static_cast<char>('0' + year / 10);
         text[periodDigits + 2] = static_cast<char>('0' + year % 10);
         for (int k = periodDigits - 1, rest = period; k >= 0; --k, rest /= 10) {
             text[k] = static_cast<char>('0' + rest % 10);
         }
-        return;
+        return static_cast<std::size_t>(periodDigits) + 3;
     }
-    char text[32];
-    char* const end = text + sizeof text;
+    char digits[32];
+    char* const end = digits + sizeof digits;
     char* start = DigitsBefore(end, year);
     if (year >= 0 && year < 10) {
         *--start = '0';
     }
     *--start = '/';
     start = DigitsBefore(start, period);
-    label.assign(start, static_cast<std::size_t>(
-                            std::min<std::ptrdiff_t>(end - start, kLongestPeriodLabel)));
+    const auto length =
+        static_cast<std::size_t>(std::min<std::ptrdiff_t>(end - start, kLongestPeriodLabel));
+    std::copy_n(start, length, text);
+    return length;
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "core/finance/day_number.h"
@@ -78,8 +79,9 @@ class TDateMath {
     // "7/12", "12/03": the period, a slash and the year of at least two digits; 8 characters
     // (kLongestPeriodLabel) at most.
     static std::string PeriodLabel(int period, int year);
-    // The same label written over `label`, reusing its storage.
-    static void WritePeriodLabel(std::string& label, int period, int year);
+    // The same label written into `text`, which has room for kLongestPeriodLabel characters;
+    // returns its length.
+    static std::size_t WritePeriodLabel(char* text, int period, int year);
 
   private:
     int dayToKeep_ = 1;

@@ -72,7 +72,9 @@ class TRowReader {
   public:
     TRowReader(const TTableDef& table, const TDbStatement& row) : table_(table), row_(row) {}
 
-    void Text(std::string_view name, std::string& value) {
+    // Into a string or a row's label.
+    template <typename Target>
+    void Text(std::string_view name, Target& value) {
         const TColumnDef& column = Next(name);
         value = TextOf(Value(), column.Width);
     }

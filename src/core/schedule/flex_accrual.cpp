@@ -22,37 +22,52 @@ std::int64_t TFlexAccrual::Grown(const TFlexScheduleInputs& in, TPeriodRecord& p
     if (prev.AccrualRate == 0.0) {
         return ToRowCount(balance);
     }
-    const bool simple = in.CompoundingPeriod == kCompoundSimple;
-    const bool actual = IsActualBasis(in.RateBasis);
-    long double grown = balance;
-    if (in.CompoundingPeriod != kCompoundContinuous) {
-        // Only Actual/Actual depends on the date, through the length of its year.
-        const int yearDays = in.RateBasis == kBasisActualActual ? DaysInYearOf(cur.Date) : 0;
-        if (!kept_.Valid || kept_.AnnualRate != prev.AccrualRate || kept_.YearDays != yearDays) {
-            RatesFor(in, prev.AccrualRate, cur.Date, yearDays);
-        }
-        prev.PeriodRate = kept_.PeriodRate;
-        prev.DailyRate = kept_.DailyRate;
-        const long double i = prev.PeriodRate;
-        const bool onePeriod = actual ? cur.Days == 1 : cur.Periods == 1.0;
-        if (onePeriod && std::fabs(grown) >= kLeastAmountGrownByDays && i > 0.0L) {
-            // Exactly what FV gives over one period, simple or compound, without its calls.
-            if (FromRowCount(balanceCount) == balance) {
-                if (const auto cents = ClearlyRoundedCentsCount(balanceCount, kept_.CentsFactor)) {
-                    return *cents;
-                }
-            }
-            return RoundedCentsCount(grown * (1.0L + i));
-        }
-        grown = actual ? fv_.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
-                       : fv_.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
-    } else {
-        // A fractional first period grows over its own length, not a whole period.
-        const long double count = actual ? static_cast<long double>(cur.Days) : cur.Periods;
-        grown = fv_.FutureValueContinuous(
-            balance, prev.AccrualRate / 100.0L,
-            TequRate::PeriodsToYearsForDate(count, in.PaymentPeriod, cur.Date, in.RateBasis));
+    if (in.CompoundingPeriod == kCompoundContinuous) {
+        return GrownContinuously(in, prev, cur, balance);
     }
+    // Only Actual/Actual depends on the date, through the length of its year.
+    const int yearDays = in.RateBasis == kBasisActualActual ? DaysInYearOf(cur.Date) : 0;
+    if (!kept_.Valid || kept_.AnnualRate != prev.AccrualRate || kept_.YearDays != yearDays) {
+        RatesFor(in, prev.AccrualRate, cur.Date, yearDays);
+    }
+    prev.PeriodRate = kept_.PeriodRate;
+    prev.DailyRate = kept_.DailyRate;
+    const bool onePeriod = IsActualBasis(in.RateBasis) ? cur.Days == 1 : cur.Periods == 1.0;
+    // One period's growth in doubles wherever that is sure to round as GrownOverSpan does (a
+    // positive rate and a balance of a cent or more, as there).
+    if (onePeriod && kept_.CentsFactor > 0.0 && FromRowCount(balanceCount) == balance) {
+        if (const auto cents = ClearlyRoundedCentsCount(balanceCount, kept_.CentsFactor)) {
+            return *cents;
+        }
+    }
+    return GrownOverSpan(in, prev, cur, balance, onePeriod);
+}
+
+std::int64_t TFlexAccrual::GrownOverSpan(const TFlexScheduleInputs& in, const TPeriodRecord& prev,
+                                         const TPeriodRecord& cur, double balance, bool onePeriod) {
+    const long double i = prev.PeriodRate;
+    if (onePeriod && std::fabs(static_cast<long double>(balance)) >= kLeastAmountGrownByDays &&
+        i > 0.0L) {
+        // Exactly what FV gives over one period, simple or compound, without its calls.
+        return RoundedCentsCount(balance * (1.0L + i));
+    }
+    const bool simple = in.CompoundingPeriod == kCompoundSimple;
+    const long double grown =
+        IsActualBasis(in.RateBasis)
+            ? fv_.FutureValueByDays(cur.Days, simple, balance, prev.PeriodRate)
+            : fv_.FutureValueByPeriods(simple, balance, cur.Periods, prev.PeriodRate);
+    return ToRowCount(static_cast<double>(grown));
+}
+
+std::int64_t TFlexAccrual::GrownContinuously(const TFlexScheduleInputs& in,
+                                             const TPeriodRecord& prev, const TPeriodRecord& cur,
+                                             double balance) {
+    // A fractional first period grows over its own length, not a whole period.
+    const long double count =
+        IsActualBasis(in.RateBasis) ? static_cast<long double>(cur.Days) : cur.Periods;
+    const long double grown = fv_.FutureValueContinuous(
+        balance, prev.AccrualRate / 100.0L,
+        TequRate::PeriodsToYearsForDate(count, in.PaymentPeriod, cur.Date, in.RateBasis));
     return ToRowCount(static_cast<double>(grown));
 }
 
@@ -67,7 +82,8 @@ void TFlexAccrual::RatesFor(const TFlexScheduleInputs& in, double annualRate, TD
                                                  1, CompoundingsPerYear(in.CompoundingPeriod), r) /
                                              daysInYear)
                        : 0.0;
-    kept_.CentsFactor = static_cast<double>((1.0L + kept_.PeriodRate) / 100.0L);
+    kept_.CentsFactor =
+        kept_.PeriodRate > 0.0 ? static_cast<double>((1.0L + kept_.PeriodRate) / 100.0L) : 0.0;
     kept_.AnnualRate = annualRate;
     kept_.YearDays = yearDays;
     kept_.Valid = true;

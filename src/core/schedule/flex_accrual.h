@@ -29,6 +29,12 @@ class TFlexAccrual {
                        double balance, std::int64_t balanceCount);
 
   private:
+    // Grown in long doubles at prev's period rate: over one period, or over cur's days or periods.
+    std::int64_t GrownOverSpan(const TFlexScheduleInputs& in, const TPeriodRecord& prev,
+                               const TPeriodRecord& cur, double balance, bool onePeriod);
+    // Grown under continuous compounding at prev's accrual rate.
+    std::int64_t GrownContinuously(const TFlexScheduleInputs& in, const TPeriodRecord& prev,
+                                   const TPeriodRecord& cur, double balance);
     // The rates of an accrual step at `annualRate` on `date`, in a year of `yearDays` (0 where
     // its length does not matter), into kept_.
     void RatesFor(const TFlexScheduleInputs& in, double annualRate, TDayNumber date, int yearDays);
@@ -41,7 +47,8 @@ class TFlexAccrual {
         int YearDays = 0;
         double PeriodRate = 0.0;
         double DailyRate = 0.0;
-        // (1 + PeriodRate) / 100, for the rounding of one period's growth in doubles.
+        // (1 + PeriodRate) / 100 for a positive rate, else 0: for the rounding of one period's
+        // growth in doubles.
         double CentsFactor = 0.0;
     } kept_;
 };

@@ -169,7 +169,7 @@ TPeriodRecord TschFlexAmort::NewFirstRow() const {
     row1.YearNumber = 1;
     row1.PeriodNumber = 1;
     row1.PaymentCount = 1;
-    row1.Label = TDateMath::PeriodLabel(1, 1);
+    row1.Label.SetPeriod(1, 1);
     row1.EnteredDate = In.FirstPmtDate;
     row1.Reserved.Date32 = In.FirstPmtDate;
     return row1;

@@ -94,12 +94,9 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord>, private TFlexTrials {
     // row and the new one, already dated.
     template <typename Fill>
     void BuildRows(Fill fill) {
-        // Each row starts as a copy of one new record: copied field by field, which is quicker
-        // than clearing every new row and setting its defaults again.
-        TPeriodRecord blank = NewRecord();
-        // Room for the longest label, which the calendar writes over: the label then only
-        // changes its length.
-        blank.Label.assign(kLongestPeriodLabel, ' ');
+        // Each row starts as a copy of one new record, which is quicker than clearing every new
+        // row and setting its defaults again.
+        const TPeriodRecord blank = NewRecord();
         while (Records.back().PeriodNumber < In.Term &&
                (Records.back().Balance > 0.0 || runFullTerm_)) {
             Records.push_back(blank);

@@ -29,6 +29,7 @@ void TFlexCalendar::Start(const TFlexScheduleInputs& in) {
     dates_.Anchor(in.FirstPmtDate);
     monthEnds_ = in.MonthEndAdjust != 0 && IsMonthEnd(in.FirstPmtDate);
     yearCheck_ = kNoDate;
+    nextLabelPeriod_ = 0;
 }
 
 void TFlexCalendar::Step(const TFlexScheduleInputs& in, const TPeriodRecord& prev,
@@ -55,8 +56,19 @@ void TFlexCalendar::Step(const TFlexScheduleInputs& in, const TPeriodRecord& pre
         cur.YearNumber = static_cast<std::int16_t>(years + 1);
         yearCheck_ = AddMonthsClamped(in.FirstPmtDate, 0, years + 1) - kAnniversaryMargin;
     }
-    TDateMath::WritePeriodLabel(cur.Label, cur.PeriodNumber, cur.YearNumber);
+    WriteLabel(cur);
     SetDays(in, prev, cur);
+}
+
+void TFlexCalendar::WriteLabel(TPeriodRecord& cur) {
+    if (cur.YearNumber != labelYear_ || cur.PeriodNumber != nextLabelPeriod_) {
+        label_.SetPeriod(cur.PeriodNumber, cur.YearNumber);
+    }
+    cur.Label = label_;
+    // The next period's label is made ready now, a row before it is copied out: copied at once,
+    // the copy would wait for every byte just written to be stored.
+    labelYear_ = cur.YearNumber;
+    nextLabelPeriod_ = label_.CountUpPeriod() ? cur.PeriodNumber + 1 : 0;
 }
 
 void TFlexCalendar::SetDays(const TFlexScheduleInputs& in, const TPeriodRecord& prev,

@@ -33,12 +33,19 @@ class TFlexCalendar {
                         TPeriodRecord& cur);
 
   private:
+    // The label of `cur`: mostly the last label counted up by one period.
+    void WriteLabel(TPeriodRecord& cur);
+
     TDateMath dates_;
     TDayNumber dateLimit_;
     // Rows step from month end to month end.
     bool monthEnds_ = false;
     // Rows dated before this are in the same loan year as the row before them.
     TDayNumber yearCheck_ = kNoDate;
+    // The label of period nextLabelPeriod_ in loan year labelYear_ (none when 0).
+    TPeriodLabel label_;
+    int nextLabelPeriod_ = 0;
+    int labelYear_ = 0;
 };
 
 }  // namespace qv

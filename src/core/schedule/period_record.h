@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <string>
 
 #include "core/finance/date_math.h"
 #include "core/finance/day_number.h"
+#include "core/schedule/period_label.h"
 
 namespace qv {
 
@@ -46,7 +46,7 @@ struct TPeriodRecord {
     std::int16_t PeriodNumber = 0;
     std::int16_t PaymentCount = 0;
     // UTF-8; at most 8 characters are kept in a file ("Init/1" on row 0, "7/12" after).
-    std::string Label;
+    TPeriodLabel Label;
     // The date as last entered in the period details.
     TDayNumber EnteredDate = kNoDate;
     double Payment = 0.0;

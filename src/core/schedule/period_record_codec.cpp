@@ -137,7 +137,7 @@ TPeriodRecordBytes EncodePeriodRecord(const TPeriodRecord& record) {
     TPeriodRecordBytes bytes{};
     TFieldWriter writer(bytes);
     VisitFields(record, writer);
-    std::string label = Utf8ToWin1252(record.Label);
+    std::string label = Utf8ToWin1252(record.Label.View());
     label.resize(std::min(label.size(), kLabelMaxLength));
     bytes[kLabelOffset] = static_cast<std::uint8_t>(label.size());
     std::copy(label.begin(), label.end(), bytes.begin() + kLabelOffset + 1);

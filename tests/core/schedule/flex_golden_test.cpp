@@ -64,7 +64,7 @@ std::uint64_t Checksum(const TschFlexAmort& s) {
         h.Add(r.YearNumber);
         h.Add(r.PeriodNumber);
         h.Add(r.PaymentCount);
-        h.Add(r.Label);
+        h.Add(std::string(r.Label));
         h.Add(r.Payment);
         h.Add(r.CalcPayment);
         h.Add(r.ExtraPayment);
