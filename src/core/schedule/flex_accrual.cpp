@@ -16,33 +16,6 @@ constexpr long double kLeastAmountGrownByDays = 0.01L;
 
 }  // namespace
 
-std::int64_t TFlexAccrual::Grown(const TFlexScheduleInputs& in, TPeriodRecord& prev,
-                                 const TPeriodRecord& cur, double balance,
-                                 std::int64_t balanceCount) {
-    if (prev.AccrualRate == 0.0) {
-        return ToRowCount(balance);
-    }
-    if (in.CompoundingPeriod == kCompoundContinuous) {
-        return GrownContinuously(in, prev, cur, balance);
-    }
-    // Only Actual/Actual depends on the date, through the length of its year.
-    const int yearDays = in.RateBasis == kBasisActualActual ? DaysInYearOf(cur.Date) : 0;
-    if (!kept_.Valid || kept_.AnnualRate != prev.AccrualRate || kept_.YearDays != yearDays) {
-        RatesFor(in, prev.AccrualRate, cur.Date, yearDays);
-    }
-    prev.PeriodRate = kept_.PeriodRate;
-    prev.DailyRate = kept_.DailyRate;
-    const bool onePeriod = IsActualBasis(in.RateBasis) ? cur.Days == 1 : cur.Periods == 1.0;
-    // One period's growth in doubles wherever that is sure to round as GrownOverSpan does (a
-    // positive rate and a balance of a cent or more, as there).
-    if (onePeriod && kept_.CentsFactor > 0.0 && FromRowCount(balanceCount) == balance) {
-        if (const auto cents = ClearlyRoundedCentsCount(balanceCount, kept_.CentsFactor)) {
-            return *cents;
-        }
-    }
-    return GrownOverSpan(in, prev, cur, balance, onePeriod);
-}
-
 std::int64_t TFlexAccrual::GrownOverSpan(const TFlexScheduleInputs& in, const TPeriodRecord& prev,
                                          const TPeriodRecord& cur, double balance, bool onePeriod) {
     const long double i = prev.PeriodRate;

@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "core/finance/day_number.h"
+#include "core/finance/frequency_tables.h"
 #include "core/finance/future_value.h"
 #include "core/finance/rate_equation.h"
 #include "core/schedule/flex_schedule_inputs.h"
 #include "core/schedule/period_record.h"
+#include "core/schedule/row_money.h"
 
 namespace qv {
 
@@ -52,5 +54,34 @@ class TFlexAccrual {
         double CentsFactor = 0.0;
     } kept_;
 };
+
+// In the header: a schedule's rows spend a good part of their time here, and the call costs as
+// much as the fast path.
+inline std::int64_t TFlexAccrual::Grown(const TFlexScheduleInputs& in, TPeriodRecord& prev,
+                                        const TPeriodRecord& cur, double balance,
+                                        std::int64_t balanceCount) {
+    if (prev.AccrualRate == 0.0) {
+        return ToRowCount(balance);
+    }
+    if (in.CompoundingPeriod == kCompoundContinuous) {
+        return GrownContinuously(in, prev, cur, balance);
+    }
+    // Only Actual/Actual depends on the date, through the length of its year.
+    const int yearDays = in.RateBasis == kBasisActualActual ? DaysInYearOf(cur.Date) : 0;
+    if (!kept_.Valid || kept_.AnnualRate != prev.AccrualRate || kept_.YearDays != yearDays) {
+        RatesFor(in, prev.AccrualRate, cur.Date, yearDays);
+    }
+    prev.PeriodRate = kept_.PeriodRate;
+    prev.DailyRate = kept_.DailyRate;
+    const bool onePeriod = IsActualBasis(in.RateBasis) ? cur.Days == 1 : cur.Periods == 1.0;
+    // One period's growth in doubles wherever that is sure to round as GrownOverSpan does (a
+    // positive rate and a balance of a cent or more, as there).
+    if (onePeriod && kept_.CentsFactor > 0.0 && FromRowCount(balanceCount) == balance) {
+        if (const auto cents = ClearlyRoundedCentsCount(balanceCount, kept_.CentsFactor)) {
+            return *cents;
+        }
+    }
+    return GrownOverSpan(in, prev, cur, balance, onePeriod);
+}
 
 }  // namespace qv

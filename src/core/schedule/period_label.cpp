@@ -39,26 +39,6 @@ void TPeriodLabel::SetPeriod(int period, int year) {
     size_ = static_cast<std::uint8_t>(length);
 }
 
-bool TPeriodLabel::CountUpPeriod() {
-    const auto end = text_.begin() + size_;
-    const auto slash = static_cast<std::size_t>(std::find(text_.begin(), end, '/') - text_.begin());
-    if (slash == size_) {
-        return false;
-    }
-    for (std::size_t k = slash; k-- > 0;) {
-        if (text_[k] < '0' || text_[k] > '9') {
-            return false;
-        }
-        if (text_[k] != '9') {
-            ++text_[k];
-            std::fill(text_.begin() + static_cast<std::ptrdiff_t>(k) + 1,
-                      text_.begin() + static_cast<std::ptrdiff_t>(slash), '0');
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string operator+(const TPeriodLabel& label, std::string_view text) {
     std::string joined(label.View());
     joined += text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -57,5 +58,26 @@ class TPeriodLabel {
     std::array<char, kCapacity + 1> text_{};
     std::uint8_t size_ = 0;
 };
+
+// In the header: a schedule counts up a label for every row.
+inline bool TPeriodLabel::CountUpPeriod() {
+    const auto end = text_.begin() + size_;
+    const auto slash = static_cast<std::size_t>(std::find(text_.begin(), end, '/') - text_.begin());
+    if (slash == size_) {
+        return false;
+    }
+    for (std::size_t k = slash; k-- > 0;) {
+        if (text_[k] < '0' || text_[k] > '9') {
+            return false;
+        }
+        if (text_[k] != '9') {
+            ++text_[k];
+            std::fill(text_.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                      text_.begin() + static_cast<std::ptrdiff_t>(slash), '0');
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace qv
