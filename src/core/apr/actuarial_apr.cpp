@@ -12,6 +12,13 @@ namespace qv {
 
 namespace {
 
+// One flow of the general equation: its amount (advances negative, payments positive) and the
+// unit-periods from the beginning of the term to it.
+struct TPlacedFlow {
+    double Amount = 0.0;
+    TUnitCount At;
+};
+
 // Flows of one amount at the same fraction of a unit-period, each one unit-period after the
 // one before: a loan's level payments are one run, whose value is a geometric sum.
 struct TFlowRun {
@@ -21,24 +28,29 @@ struct TFlowRun {
     long double Fraction = 0.0L;
 };
 
-// Gathers flows, in the order of their unit-periods, into runs.
+// Gathers flows, in the order of their unit-periods, into runs. A flow joins the last run when
+// it has the run's amount and fraction, compared as the run's first flow's amount and count.
 class TRunGatherer {
   public:
-    void Add(const TActuarialFlow& flow) {
+    void Add(const TPlacedFlow& flow) {
         if (!runs_.empty()) {
             TFlowRun& run = runs_.back();
-            if (flow.Amount == run.Amount && flow.At.Fraction == run.Fraction &&
+            if (flow.Amount == amount_ && flow.At.SameFraction(at_) &&
                 flow.At.Whole == run.First + run.Count) {
                 ++run.Count;
                 return;
             }
         }
-        runs_.push_back({flow.Amount, flow.At.Whole, 1, flow.At.Fraction});
+        runs_.push_back({flow.Amount, flow.At.Whole, 1, flow.At.Span().Fraction});
+        amount_ = flow.Amount;
+        at_ = flow.At;
     }
     std::vector<TFlowRun> Runs() && { return std::move(runs_); }
 
   private:
     std::vector<TFlowRun> runs_;
+    double amount_ = 0.0;
+    TUnitCount at_;
 };
 
 void RequireAfterStart(const TCashFlow& flow, TDayNumber start) {
@@ -47,7 +59,7 @@ void RequireAfterStart(const TCashFlow& flow, TDayNumber start) {
     }
 }
 
-bool Earlier(const TActuarialFlow& a, const TActuarialFlow& b) {
+bool Earlier(const TPlacedFlow& a, const TPlacedFlow& b) {
     return a.At.Whole < b.At.Whole;
 }
 
@@ -58,14 +70,14 @@ class TFlowMeasures {
     TFlowMeasures(const TUnitPeriod& unit, TDayNumber start, const TCashFlowList& payments)
         : start_(start), meter_(unit, start, SeriesDay(unit, payments)) {}
 
-    TActuarialFlow Advance(const TCashFlow& advance) const {
+    TPlacedFlow Advance(const TCashFlow& advance) const {
         RequireAfterStart(advance, start_);
-        return {-static_cast<long double>(advance.amount), meter_.Measure(advance.date)};
+        return {-advance.amount, meter_.Count(advance.date)};
     }
-    TActuarialFlow Payment(const TCashFlow& payment, std::size_t k) const {
+    TPlacedFlow Payment(const TCashFlow& payment, std::size_t k) const {
         RequireAfterStart(payment, start_);
-        return {payment.amount, splits_.empty() ? meter_.Measure(payment.date)
-                                                : meter_.MeasureInMonths(payment.date, splits_[k])};
+        return {payment.amount, splits_.empty() ? meter_.Count(payment.date)
+                                                : meter_.CountInMonths(payment.date, splits_[k])};
     }
 
   private:
@@ -78,8 +90,10 @@ class TFlowMeasures {
         }
         splits_.reserve(payments.size());
         int latest = 1;
+        TDateSplitter splitter;
         for (const TCashFlow& payment : payments) {
-            splits_.push_back(TUnitPeriodMeter::SplitDate(payment.date));
+            CalendarDate& split = splits_.emplace_back();
+            splitter.Split(payment.date, split.day, split.month, split.year);
             latest = std::max(latest, splits_.back().day);
         }
         return latest;
@@ -94,7 +108,7 @@ class TFlowMeasures {
 // flow keeping its place among those of the same unit-period, advances first.
 std::vector<TFlowRun> RunsInOrder(const TFlowMeasures& measures, const TCashFlowList& advances,
                                   const TCashFlowList& payments) {
-    std::vector<TActuarialFlow> flows;
+    std::vector<TPlacedFlow> flows;
     flows.reserve(advances.size() + payments.size());
     for (const TCashFlow& advance : advances) {
         flows.push_back(measures.Advance(advance));
@@ -106,7 +120,7 @@ std::vector<TFlowRun> RunsInOrder(const TFlowMeasures& measures, const TCashFlow
         std::stable_sort(flows.begin(), flows.end(), Earlier);
     }
     TRunGatherer runs;
-    for (const TActuarialFlow& flow : flows) {
+    for (const TPlacedFlow& flow : flows) {
         runs.Add(flow);
     }
     return std::move(runs).Runs();
@@ -117,7 +131,7 @@ std::vector<TFlowRun> RunsInOrder(const TFlowMeasures& measures, const TCashFlow
 // their runs. Out of order, RunsInOrder sorts them.
 std::vector<TFlowRun> RunsOf(const TFlowMeasures& measures, const TCashFlowList& advances,
                              const TCashFlowList& payments) {
-    std::vector<TActuarialFlow> lent;
+    std::vector<TPlacedFlow> lent;
     lent.reserve(advances.size());
     for (const TCashFlow& advance : advances) {
         lent.push_back(measures.Advance(advance));
@@ -129,7 +143,7 @@ std::vector<TFlowRun> RunsOf(const TFlowMeasures& measures, const TCashFlowList&
     auto nextLent = lent.cbegin();
     long long latest = 0;
     for (std::size_t k = 0; k < payments.size(); ++k) {
-        const TActuarialFlow flow = measures.Payment(payments[k], k);
+        const TPlacedFlow flow = measures.Payment(payments[k], k);
         if (flow.At.Whole < latest) {
             return RunsInOrder(measures, advances, payments);
         }

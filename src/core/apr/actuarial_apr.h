@@ -7,13 +7,6 @@
 
 namespace qv {
 
-// One flow of the general equation: its amount (advances negative, payments positive) and the
-// unit-periods from the beginning of the term to it.
-struct TActuarialFlow {
-    long double Amount = 0.0L;
-    TUnitSpan At;
-};
-
 // The annual percentage rate of a transaction and the unit-period it was counted in.
 struct TAprSolution {
     // Percent a year: the unit-period rate times the unit-periods a year.

@@ -9,9 +9,6 @@ namespace qv {
 
 namespace {
 
-constexpr int kDaysPerMonth = 30;
-constexpr int kDaysPerSemimonth = 15;
-
 struct Dmy {
     int day = 0;
     int month = 0;
@@ -142,55 +139,22 @@ CalendarDate TUnitPeriodMeter::SplitDate(TDayNumber date) {
     return {year, month, day};
 }
 
-void TUnitPeriodMeter::FullMonths(TDayNumber date, const CalendarDate& to, long long& months,
-                                  long long& days) const {
-    const int monthsAfter = to.year * 12 + to.month - startMonthIndex_;
-    if (to.year == 0 || monthsAfter < 1 || startMonthFirst_ == kNoDate ||
-        nextMonthFirst_ == kNoDate) {
-        qv::FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
-        return;
-    }
-    // MonthsBack from `date` by monthsAfter months lands in the start's month, by one month
-    // less in the month after it. Only a day from the 28th on can be its month's last.
-    int day = to.day;
-    constexpr int kShortestMonth = 28;
-    if (day >= kShortestMonth && day == DaysInMonth(to.month, to.year)) {
-        day = std::max(day, seriesDay_);
-    }
-    months = monthsAfter;
-    TDayNumber reached = startMonthFirst_ + std::min(day, startMonthDays_) - 1;
-    if (reached < start_) {
-        --months;
-        reached = nextMonthFirst_ + std::min(day, nextMonthDays_) - 1;
-    }
-    days = reached - start_;
+void TUnitPeriodMeter::FullMonthsFromScratch(TDayNumber date, long long& months,
+                                             long long& days) const {
+    qv::FullMonths(start_, startMonthIndex_, date, seriesDay_, months, days);
 }
 
-TUnitSpan TUnitPeriodMeter::MeasureInMonths(TDayNumber date, const CalendarDate& split) const {
-    TUnitSpan span;
+TUnitCount TUnitPeriodMeter::CountInYears(TDayNumber date, const CalendarDate& split) const {
     long long months = 0;
     long long days = 0;
     FullMonths(date, split, months, days);
-    if (unit_.Kind == TUnitKind::Year) {
-        span.Whole = months / 12;
-        const TDayNumber yearsBack =
-            MonthsBack(Split(date), static_cast<int>(span.Whole * 12), seriesDay_);
-        // What is left over counts in months when it is whole months, else in days.
-        span.Fraction = days == 0 ? static_cast<long double>(months % 12) / 12.0L
-                                  : static_cast<long double>(yearsBack - start_) / 365.0L;
-        return span;
+    const long long years = months / 12;
+    // What is left over counts in months when it is whole months, else in days.
+    if (days == 0) {
+        return {years, static_cast<int>(months % 12), 12};
     }
-    const int length =
-        unit_.Kind == TUnitKind::Semimonth ? kDaysPerSemimonth : kDaysPerMonth * unit_.Length;
-    // Any two dates of the calendar are less than a million days apart, so the count fits an
-    // int, whose division is much the quicker; a month's 30 days are divided by a constant.
-    const int total = static_cast<int>(months * kDaysPerMonth + days);
-    const int left = length == kDaysPerMonth ? total % kDaysPerMonth : total % length;
-    span.Whole = length == kDaysPerMonth ? total / kDaysPerMonth : total / length;
-    if (left != 0) {
-        span.Fraction = static_cast<long double>(left) / length;
-    }
-    return span;
+    const TDayNumber yearsBack = MonthsBack(Split(date), static_cast<int>(years * 12), seriesDay_);
+    return {years, yearsBack - start_, 365};
 }
 
 TUnitSpan MeasureUnitPeriods(const TUnitPeriod& unit, TDayNumber start, TDayNumber date,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/base/calendar_date.h"
 #include "core/finance/day_number.h"
 
@@ -21,6 +23,27 @@ struct TUnitPeriod {
 struct TUnitSpan {
     long long Whole = 0;
     long double Fraction = 0.0L;
+};
+
+// A TUnitSpan as it is counted: whole unit-periods and `Left` of the `Per` parts of a
+// unit-period (days, or months of a year's unit-period) left over. Fractions of one transaction
+// are equal exactly when their counts are, or both are 0, and counts compare far quicker.
+struct TUnitCount {
+    long long Whole = 0;
+    int Left = 0;
+    int Per = 1;
+
+    bool SameFraction(const TUnitCount& other) const {
+        return Left == other.Left && (Left == 0 || Per == other.Per);
+    }
+    TUnitSpan Span() const {
+        TUnitSpan span;
+        span.Whole = Whole;
+        if (Left != 0) {
+            span.Fraction = static_cast<long double>(Left) / Per;
+        }
+        return span;
+    }
 };
 
 // The unit-period of a payment period code (1 "Daily" .. 10 "Annually"); std::invalid_argument
@@ -49,30 +72,72 @@ class TUnitPeriodMeter {
     // Whether the unit-period is counted in days (days and weeks) rather than in months.
     bool ByDays() const { return unit_.Kind == TUnitKind::Day || unit_.Kind == TUnitKind::Week; }
 
-    TUnitSpan Measure(TDayNumber date) const {
+    TUnitSpan Measure(TDayNumber date) const { return Count(date).Span(); }
+    TUnitCount Count(TDayNumber date) const {
         if (ByDays()) {
             const int length = unit_.Length * (unit_.Kind == TUnitKind::Week ? 7 : 1);
             const int elapsed = date - start_;
-            TUnitSpan span;
             if (length == 1) {
-                span.Whole = elapsed;
-                return span;
+                return {elapsed, 0, 1};
             }
-            span.Whole = elapsed / length;
-            span.Fraction = static_cast<long double>(elapsed % length) / length;
-            return span;
+            return {elapsed / length, elapsed % length, length};
         }
-        return MeasureInMonths(date, SplitDate(date));
+        return CountInMonths(date, SplitDate(date));
     }
-    // Measure of a date counted in months, its day, month and year already split.
-    TUnitSpan MeasureInMonths(TDayNumber date, const CalendarDate& split) const;
+    // Count of a date counted in months, its day, month and year already split. Inline, as a
+    // schedule counts every payment: only a year's unit-period and dates in or before the
+    // start's own month take the longer way.
+    TUnitCount CountInMonths(TDayNumber date, const CalendarDate& split) const {
+        if (unit_.Kind == TUnitKind::Year) {
+            return CountInYears(date, split);
+        }
+        long long months = 0;
+        long long days = 0;
+        FullMonths(date, split, months, days);
+        const int length =
+            unit_.Kind == TUnitKind::Semimonth ? kDaysPerSemimonth : kDaysPerMonth * unit_.Length;
+        // Any two dates of the calendar are less than a million days apart, so the count fits an
+        // int, whose division is much the quicker; a month's 30 days are divided by a constant.
+        const int total = static_cast<int>(months * kDaysPerMonth + days);
+        if (length == kDaysPerMonth) {
+            return {total / kDaysPerMonth, total % kDaysPerMonth, kDaysPerMonth};
+        }
+        return {total / length, total % length, length};
+    }
     static CalendarDate SplitDate(TDayNumber date);
 
   private:
+    static constexpr int kDaysPerMonth = 30;
+    static constexpr int kDaysPerSemimonth = 15;
+
     // Whole months from the start to `date`, measured back from `date`, and the days left
     // before the first of them.
     void FullMonths(TDayNumber date, const CalendarDate& to, long long& months,
-                    long long& days) const;
+                    long long& days) const {
+        const int monthsAfter = to.year * 12 + to.month - startMonthIndex_;
+        if (to.year == 0 || monthsAfter < 1 || startMonthFirst_ == kNoDate ||
+            nextMonthFirst_ == kNoDate) {
+            FullMonthsFromScratch(date, months, days);
+            return;
+        }
+        // Moved back from `date` by monthsAfter months it lands in the start's month, by one
+        // month less in the month after it. Only a day from the 28th on can be its month's last.
+        int day = to.day;
+        constexpr int kShortestMonth = 28;
+        if (day >= kShortestMonth && day == DaysInMonth(to.month, to.year)) {
+            day = std::max(day, seriesDay_);
+        }
+        months = monthsAfter;
+        TDayNumber reached = startMonthFirst_ + std::min(day, startMonthDays_) - 1;
+        if (reached < start_) {
+            --months;
+            reached = nextMonthFirst_ + std::min(day, nextMonthDays_) - 1;
+        }
+        days = reached - start_;
+    }
+    // FullMonths of a date in or before the start's month, or outside the calendar.
+    void FullMonthsFromScratch(TDayNumber date, long long& months, long long& days) const;
+    TUnitCount CountInYears(TDayNumber date, const CalendarDate& split) const;
 
     TUnitPeriod unit_;
     TDayNumber start_;

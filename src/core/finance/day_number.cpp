@@ -97,6 +97,11 @@ void DateToDMY(TDayNumber date, int& day, int& month, int& year) {
     year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
 }
 
+void TDateSplitter::SplitInFull(TDayNumber date) {
+    DateToDMY(date, day_, month_, year_);
+    last_ = IsValidDate(date) ? date : kNoDate;
+}
+
 int DayOfWeek(TDayNumber date) {
     if (!IsValidDate(date)) {
         return kNoWeekday;

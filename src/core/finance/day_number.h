@@ -70,6 +70,57 @@ int DaysInYearOf(TDayNumber date);
 TDayNumber DMYToDate(int day, int month, int year);
 // The inverse; kNoDate (or any date out of range) gives 0, 0, 0.
 void DateToDMY(TDayNumber date, int& day, int& month, int& year);
+// DateToDMY for dates that mostly follow one another closely in rising order, as a schedule's
+// payments do: a date at most two months after the one split before is reached from it by
+// carrying the days into the months that follow, without the divisions of a full conversion.
+// Any other date is converted in full. The parts are always DateToDMY's.
+class TDateSplitter {
+  public:
+    void Split(TDayNumber date, int& day, int& month, int& year) {
+        if (!Walk(date)) {
+            SplitInFull(date);
+        }
+        day = day_;
+        month = month_;
+        year = year_;
+    }
+
+  private:
+    // Carries the last date's parts forward to `date`; false when `date` is not near after it
+    // or lies past the calendar's last year.
+    bool Walk(TDayNumber date) {
+        // Up to three month ends to carry past, a few comparisons each.
+        constexpr TDayNumber kNearDays = 62;
+        if (last_ == kNoDate || date < last_ || date - last_ > kNearDays) {
+            return false;
+        }
+        int d = day_ + (date - last_);
+        int m = month_;
+        int y = year_;
+        for (int length = DaysInMonth(m, y); d > length; length = DaysInMonth(m, y)) {
+            if (length == 0) {
+                return false;
+            }
+            d -= length;
+            if (++m > 12) {
+                m = 1;
+                ++y;
+            }
+        }
+        last_ = date;
+        day_ = d;
+        month_ = m;
+        year_ = y;
+        return true;
+    }
+    void SplitInFull(TDayNumber date);
+
+    // The last date split, kNoDate when it was not a date of the calendar.
+    TDayNumber last_ = kNoDate;
+    int day_ = 0;
+    int month_ = 0;
+    int year_ = 0;
+};
 // 0 = Sunday .. 6 = Saturday; kNoWeekday for an invalid date.
 int DayOfWeek(TDayNumber date);
 

@@ -202,5 +202,33 @@ TEST(ActuarialAPR, FlowsThatNoRateBalancesCannotBeSolved) {
                  EFinanceException);
 }
 
+// With nothing lent, every flow is a payment, each worth more than nothing at any rate above
+// -100 %: no rate balances them, in any unit-period, however many payments there are.
+TEST(ActuarialAPR, PaymentsOfNothingLentCannotBeSolved) {
+    struct Series {
+        int period;
+        int months;
+        int days;
+        int count;
+    };
+    const Series series[] = {{kPeriodDaily, 0, 1, 400},        {kPeriodWeekly, 0, 7, 360},
+                             {kPeriodTwiceMonthly, 0, 0, 360}, {kPeriodMonthly, 1, 0, 360},
+                             {kPeriodQuarterly, 3, 0, 160},    {kPeriodAnnually, 12, 0, 40}};
+    for (const Series& s : series) {
+        for (const TDayNumber first : {D(2024, 1, 31), D(2024, 2, 29), D(2024, 3, 10)}) {
+            TCashFlowList payments;
+            AddSeries(payments, s.count, 1500.0, first, s.months, s.days);
+            for (const long double guess : {0.0L, 6.5L, -50.0L}) {
+                try {
+                    ActuarialAPR({{D(2024, 1, 10), 0.0}}, payments, UnitPeriodOf(s.period), guess);
+                    ADD_FAILURE() << "period " << s.period << ": payments alone have no rate";
+                } catch (const EFinanceException& e) {
+                    EXPECT_STREQ(e.what(), "Sorry, can't derive IRR.") << "period " << s.period;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv
