@@ -14,6 +14,22 @@ constexpr int kLastDateYear = 2079;
 // again from this many days before one.
 constexpr int kAnniversaryMargin = 3;
 
+// The days between rows of a period that is a fixed number of days; 0 for the others.
+int FixedStepDays(int period) {
+    switch (period) {
+        case kPeriodDaily:
+            return 1;
+        case kPeriodWeekly:
+            return 7;
+        case kPeriodBiWeekly:
+            return 14;
+        case kPeriodEvery4Weeks:
+            return 28;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 std::int16_t RowDays(int days) {
@@ -28,6 +44,10 @@ TFlexCalendar::TFlexCalendar() : dateLimit_(DMYToDate(1, 1, kLastDateYear)) {}
 void TFlexCalendar::Start(const TFlexScheduleInputs& in) {
     dates_.Anchor(in.FirstPmtDate);
     monthEnds_ = in.MonthEndAdjust != 0 && IsMonthEnd(in.FirstPmtDate);
+    // Under the month-end rule a weekend rule moves weekly dates too.
+    const bool weekendMoves = monthEnds_ && in.WeekendAdjust != kWeekendNoAdjustment;
+    fixedStep_ =
+        weekendMoves && in.PaymentPeriod != kPeriodDaily ? 0 : FixedStepDays(in.PaymentPeriod);
     yearCheck_ = kNoDate;
     nextLabelPeriod_ = 0;
 }
@@ -36,11 +56,17 @@ void TFlexCalendar::Step(const TFlexScheduleInputs& in, const TPeriodRecord& pre
                          TPeriodRecord& cur) {
     cur.PeriodNumber = static_cast<std::int16_t>(prev.PeriodNumber + 1);
     cur.PaymentCount = static_cast<std::int16_t>(prev.PaymentCount + 1);
-    const TDayNumber date =
-        monthEnds_ ? dates_.NextMonthEndPaymentDate(in.PaymentPeriod, prev.Date, in.WeekendAdjust,
-                                                    in.TwiceMonthlyDays)
-                   : dates_.NextPaymentDate(in.PaymentPeriod, prev.Date, in.WeekendAdjust,
-                                            in.TwiceMonthlyDays);
+    TDayNumber date = kNoDate;
+    if (fixedStep_ > 0) {
+        // As the date stepping has it, without a call for every row.
+        date = prev.Date >= 0 ? prev.Date + fixedStep_ : kNoDate;
+    } else if (monthEnds_) {
+        date = dates_.NextMonthEndPaymentDate(in.PaymentPeriod, prev.Date, in.WeekendAdjust,
+                                              in.TwiceMonthlyDays);
+    } else {
+        date = dates_.NextPaymentDate(in.PaymentPeriod, prev.Date, in.WeekendAdjust,
+                                      in.TwiceMonthlyDays);
+    }
     // A calendar that gives no later date would never reach the end of the loan.
     if (date == kNoDate || date <= prev.Date || date > dateLimit_) {
         RaiseScheduleError(ScheduleError::CashFlowBeyond2079);

@@ -40,6 +40,8 @@ class TFlexCalendar {
     TDayNumber dateLimit_;
     // Rows step from month end to month end.
     bool monthEnds_ = false;
+    // Rows this many days apart, without the date stepping (0: with it).
+    int fixedStep_ = 0;
     // Rows dated before this are in the same loan year as the row before them.
     TDayNumber yearCheck_ = kNoDate;
     // The label of period nextLabelPeriod_ in loan year labelYear_ (none when 0).

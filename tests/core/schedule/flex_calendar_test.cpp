@@ -415,6 +415,59 @@ TEST(FlexRowCalendar, RowsTakeTheirLoanYearLabelAndDaysFromTheirDate) {
     }
 }
 
+// Daily to every-four-weeks rows: a fixed number of days apart, unless the month-end rule and a
+// weekend rule together move them, as the date stepping does.
+TEST(FlexRowCalendar, FixedDayPeriodsStepAsTheDateSteppingDoes) {
+    struct TFixedPeriod {
+        int Code;
+        int Days;
+    };
+    const TFixedPeriod periods[] = {
+        {kPeriodDaily, 1}, {kPeriodWeekly, 7}, {kPeriodBiWeekly, 14}, {kPeriodEvery4Weeks, 28}};
+    const int weekends[] = {kWeekendNoAdjustment, kWeekendForceMonday, kWeekendClosestDay};
+    for (const TFixedPeriod& period : periods) {
+        for (const int weekend : weekends) {
+            for (const int monthEnd : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "period " << period.Code << " weekend "
+                                                << weekend << " month end " << monthEnd);
+                TFlexScheduleInputs in;
+                in.PaymentPeriod = static_cast<std::uint8_t>(period.Code);
+                in.WeekendAdjust = static_cast<std::uint8_t>(weekend);
+                in.MonthEndAdjust = static_cast<std::uint8_t>(monthEnd);
+                // A Saturday at a month's end.
+                in.FirstPmtDate = Serial(31, 5, 2025);
+                TFlexCalendar calendar;
+                calendar.Start(in);
+                TDateMath stepping;
+                stepping.Anchor(in.FirstPmtDate);
+                TPeriodRecord prev;
+                prev.Date = in.FirstPmtDate;
+                prev.PeriodNumber = 1;
+                prev.YearNumber = 1;
+                bool moved = false;
+                for (int n = 2; n <= 400; ++n) {
+                    TPeriodRecord row;
+                    calendar.Step(in, prev, row);
+                    const TDayNumber expected =
+                        monthEnd != 0
+                            ? stepping.NextMonthEndPaymentDate(period.Code, prev.Date, weekend, 0)
+                            : stepping.NextPaymentDate(period.Code, prev.Date, weekend, 0);
+                    ASSERT_EQ(row.Date, expected) << n;
+                    if (monthEnd == 0 || weekend == kWeekendNoAdjustment ||
+                        period.Code == kPeriodDaily) {
+                        ASSERT_EQ(row.Date, in.FirstPmtDate + (n - 1) * period.Days) << n;
+                    }
+                    moved = moved || row.Date - prev.Date != period.Days;
+                    prev = row;
+                }
+                // Under both rules the Saturdays a whole number of weeks on are moved.
+                EXPECT_EQ(moved, monthEnd != 0 && weekend != kWeekendNoAdjustment &&
+                                     period.Code != kPeriodDaily);
+            }
+        }
+    }
+}
+
 TEST(FlexRowCalendar, NoRowFallsAfterTheFirstDayOf2079) {
     TFlexScheduleInputs in;
     in.PaymentPeriod = kPeriodDaily;
