@@ -22,27 +22,6 @@ Dmy Split(TDayNumber date) {
     return r;
 }
 
-bool IsMonthlyOrLonger(int code) {
-    return code >= kPeriodMonthly && code <= kPeriodAnnually;
-}
-
-int MonthsPerPeriod(int code) {
-    switch (code) {
-        case kPeriodMonthly:
-            return 1;
-        case kPeriodBiMonthly:
-            return 2;
-        case kPeriodQuarterly:
-            return 3;
-        case kPeriodSemiannually:
-            return 6;
-        case kPeriodAnnually:
-            return 12;
-        default:
-            return 0;
-    }
-}
-
 // Day `day` (cut to the month's length) of the month `months` after month/year.
 TDayNumber KeptDayOfMonth(int day, int month, int year, int months) {
     const int index = year * 12 + (month - 1) + months;
@@ -187,7 +166,7 @@ TDayNumber TDateMath::AdjustForWeekend(TDayNumber date, int weekend) {
     }
 }
 
-TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, int pair) {
+TDayNumber TDateMath::SteppedDate(int code, TDayNumber prev, int weekend, int pair) {
     if (prev == kNoDate) {
         return kNoDate;
     }
@@ -202,26 +181,7 @@ TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, in
         const int months = MonthsPerPeriod(code);
         if (weekend == kWeekendNoAdjustment && prev == lastStepped_ && lastSteppedYear_ != 0 &&
             keep >= 1) {
-            // Stepping on from the date this object stepped to last, which no weekend rule
-            // moved: its month, year and the first day of its month are known, and the first
-            // day of the month stepped to is that many days of months later.
-            int month = lastSteppedMonth_;
-            int year = lastSteppedYear_;
-            TDayNumber first = lastSteppedFirst_;
-            for (int k = 0; k < months; ++k) {
-                first += DaysInMonth(month, year);
-                if (++month > 12) {
-                    month = 1;
-                    ++year;
-                }
-            }
-            const int length = DaysInMonth(month, year);
-            if (length != 0) {
-                stepped = first + std::min(keep, length) - 1;
-                lastSteppedYear_ = year;
-                lastSteppedMonth_ = month;
-                lastSteppedFirst_ = first;
-            }
+            stepped = SteppedOnByMonths(months, keep);
         } else {
             const Dmy from = UnshiftedMonth(prev, keep, weekend);
             stepped = KeptDayOfMonth(keep, from.month, from.year, months);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -20,6 +21,28 @@ enum TPaymentPeriod : int {
     kPeriodSemiannually = 9,
     kPeriodAnnually = 10,
 };
+
+inline constexpr bool IsMonthlyOrLonger(int code) {
+    return code >= kPeriodMonthly && code <= kPeriodAnnually;
+}
+
+// The months a monthly-or-longer period spans.
+inline constexpr int MonthsPerPeriod(int code) {
+    switch (code) {
+        case kPeriodMonthly:
+            return 1;
+        case kPeriodBiMonthly:
+            return 2;
+        case kPeriodQuarterly:
+            return 3;
+        case kPeriodSemiannually:
+            return 6;
+        case kPeriodAnnually:
+            return 12;
+        default:
+            return 0;
+    }
+}
 
 // Weekend adjustment methods (item index of "Weekend Adjustment Method?:").
 enum TWeekendMethod : int {
@@ -63,7 +86,7 @@ class TDateMath {
     int OddDays() const { return oddDays_; }
     int WholePeriods() const { return wholePeriods_; }
 
-    TDayNumber NextPaymentDate(int code, TDayNumber prev, int weekend, int pair);
+    inline TDayNumber NextPaymentDate(int code, TDayNumber prev, int weekend, int pair);
     // The step used when payments fall on month ends.
     TDayNumber NextMonthEndPaymentDate(int code, TDayNumber prev, int weekend, int pair) const;
     TDayNumber PriorPaymentDate(int code, TDayNumber date, int weekend, int pair) const;
@@ -84,6 +107,12 @@ class TDateMath {
     static std::size_t WritePeriodLabel(char* text, int period, int year);
 
   private:
+    // NextPaymentDate from its start.
+    TDayNumber SteppedDate(int code, TDayNumber prev, int weekend, int pair);
+    // The kept day `months` months after lastStepped_, whose month is known (lastSteppedYear_
+    // not 0); kNoDate when that month is outside the calendar.
+    inline TDayNumber SteppedOnByMonths(int months, int keep);
+
     int dayToKeep_ = 1;
     int lastMonth_ = 0;
     // The last unshifted date stepped to; its month, split only when asked for, is LastMonth.
@@ -100,5 +129,43 @@ class TDateMath {
     int oddDays_ = 0;
     int wholePeriods_ = 0;
 };
+
+// In the header: a schedule steps every row on from the one before, which needs no more than
+// the month lengths in between.
+inline TDayNumber TDateMath::NextPaymentDate(int code, TDayNumber prev, int weekend, int pair) {
+    if (IsMonthlyOrLonger(code) && weekend == kWeekendNoAdjustment && prev == lastStepped_ &&
+        lastSteppedYear_ != 0 && dayToKeep_ >= 1 && dayToKeep_ <= 31) {
+        const TDayNumber stepped = SteppedOnByMonths(MonthsPerPeriod(code), dayToKeep_);
+        if (stepped != kNoDate) {
+            lastStepped_ = stepped;
+            return stepped;
+        }
+    }
+    return SteppedDate(code, prev, weekend, pair);
+}
+
+// Stepping on from the date this object stepped to last, which no weekend rule moved: its
+// month, year and the first day of its month are known, and the first day of the month
+// stepped to is that many days of months later.
+inline TDayNumber TDateMath::SteppedOnByMonths(int months, int keep) {
+    int month = lastSteppedMonth_;
+    int year = lastSteppedYear_;
+    TDayNumber first = lastSteppedFirst_;
+    for (int k = 0; k < months; ++k) {
+        first += DaysInMonth(month, year);
+        if (++month > 12) {
+            month = 1;
+            ++year;
+        }
+    }
+    const int length = DaysInMonth(month, year);
+    if (length == 0) {
+        return kNoDate;
+    }
+    lastSteppedYear_ = year;
+    lastSteppedMonth_ = month;
+    lastSteppedFirst_ = first;
+    return first + std::min(keep, length) - 1;
+}
 
 }  // namespace qv

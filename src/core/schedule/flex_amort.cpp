@@ -207,38 +207,11 @@ void TschFlexAmort::CreateFirstPeriod() {
     Records.push_back(std::move(row1));
 }
 
-double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur,
-                                      double balance) {
-    const std::int64_t count = ledger_.BalanceCount(balance);
-    return ledger_.Interest(accrual_.Grown(In, prev, cur, balance, count), count);
-}
-
-double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {
-    if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= kRowUnit) {
-        // Unpaid interest earns no interest.
-        return ComputeInterest(
-            prev, cur, FromRowCount(ToRowCount(prev.Balance) - ToRowCount(prev.RunningAccrued)));
-    }
-    return ComputeInterest(prev, cur, prev.Balance);
-}
-
 double TschFlexAmort::InterestOn(TPeriodRecord* prev, const TPeriodRecord* cur) {
     if (prev == nullptr || cur == nullptr) {
         RaiseScheduleError(ScheduleError::RecordNotAllocated);
     }
     return ComputeInterest(*prev, *cur, prev->Balance);
-}
-
-void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur) {
-    cur.Interest = InterestUnderUsRule(prev, cur);
-    BookUnpaidInterest(prev, cur);
-}
-
-void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) {
-    if (cur.PaymentCount <= In.IntOnlyPeriods) {
-        cur.Payment = cur.Interest;
-    }
-    ledger_.BookUnpaidInterest(prev, cur);
 }
 
 void TschFlexAmort::Finish() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/schedule/flex_schedule_inputs.h"
 #include "core/schedule/flex_solver.h"
 #include "core/schedule/period_record.h"
+#include "core/schedule/row_money.h"
 #include "core/schedule/schedule_codes.h"
 
 namespace qv {
@@ -189,5 +191,33 @@ class TschFlexAmort : public TschBaseAmort<TPeriodRecord>, private TFlexTrials {
     int solvedPeriod_ = 0;
     int amortizingPayments_ = 0;
 };
+
+// In the header: every row's interest goes through these.
+inline double TschFlexAmort::ComputeInterest(TPeriodRecord& prev, const TPeriodRecord& cur,
+                                             double balance) {
+    const std::int64_t count = ledger_.BalanceCount(balance);
+    return ledger_.Interest(accrual_.Grown(In, prev, cur, balance, count), count);
+}
+
+inline double TschFlexAmort::InterestUnderUsRule(TPeriodRecord& prev, const TPeriodRecord& cur) {
+    if (In.USRule != 0 && std::fabs(prev.RunningAccrued) >= kRowUnit) {
+        // Unpaid interest earns no interest.
+        return ComputeInterest(
+            prev, cur, FromRowCount(ToRowCount(prev.Balance) - ToRowCount(prev.RunningAccrued)));
+    }
+    return ComputeInterest(prev, cur, prev.Balance);
+}
+
+inline void TschFlexAmort::ApplyPeriodInterest(TPeriodRecord& prev, TPeriodRecord& cur) {
+    cur.Interest = InterestUnderUsRule(prev, cur);
+    BookUnpaidInterest(prev, cur);
+}
+
+inline void TschFlexAmort::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) {
+    if (cur.PaymentCount <= In.IntOnlyPeriods) {
+        cur.Payment = cur.Interest;
+    }
+    ledger_.BookUnpaidInterest(prev, cur);
+}
 
 }  // namespace qv
