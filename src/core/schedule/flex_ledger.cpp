@@ -20,7 +20,7 @@ void TFlexLedger::Settle(const TPeriodRecord& prev, TPeriodRecord& cur) {
         runningInterest_.Figure(runningInterest_.Count(prev.RunningInterest) + interest);
 }
 
-void TFlexLedger::BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) {
+void TFlexLedger::BookInCounts(const TPeriodRecord& prev, TPeriodRecord& cur) {
     const std::int64_t paid = payment_.Count(cur.Payment) + extra_.Count(cur.ExtraPayment);
     const std::int64_t interest = interest_.Count(cur.Interest);
     const std::int64_t outstanding = runningAccrued_.Count(prev.RunningAccrued);

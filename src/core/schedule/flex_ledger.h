@@ -26,9 +26,21 @@ class TFlexLedger {
     void Settle(const TPeriodRecord& prev, TPeriodRecord& cur);
     // The unpaid interest of `cur`: what its payment leaves of its interest is added, what it
     // pays beyond its interest pays off earlier unpaid interest.
-    void BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur);
+    void BookUnpaidInterest(const TPeriodRecord& prev, TPeriodRecord& cur) {
+        // Most rows pay more than their interest, with nothing extra and nothing unpaid before
+        // them: they book nothing. Rounding to counts keeps the figures' order, so such a
+        // payment is at least the interest in counts too, which books nothing either.
+        if (cur.ExtraPayment == 0.0 && prev.RunningAccrued == 0.0 && cur.Payment > cur.Interest) {
+            cur.AccruedInterest = 0.0;
+            cur.RunningAccrued = 0.0;
+            return;
+        }
+        BookInCounts(prev, cur);
+    }
 
   private:
+    void BookInCounts(const TPeriodRecord& prev, TPeriodRecord& cur);
+
     // The last conversion between a row figure and its count.
     class TRowCountCache {
       public:
