@@ -3,28 +3,23 @@
 #include <random>
 #include <vector>
 
+#include "core/base/calendar_date.h"
 #include "core/finance/day_number.h"
 
 namespace qv {
 namespace {
 
-struct Dmy {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-};
-
 // Every day of the calendar, 1 January 1600 first, counted one day at a time from the rules of
 // the Gregorian calendar (no leap day in a year divisible by 4000).
-std::vector<Dmy> EveryDay() {
+std::vector<CalendarDate> EveryDay() {
     const auto leap = [](int y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); };
     const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    std::vector<Dmy> days;
+    std::vector<CalendarDate> days;
     for (int year = 1600; year <= 3999; ++year) {
         for (int month = 1; month <= 12; ++month) {
             const int length = lengths[month - 1] + (month == 2 && leap(year) ? 1 : 0);
             for (int day = 1; day <= length; ++day) {
-                days.push_back({day, month, year});
+                days.push_back({year, month, day});
             }
         }
     }
@@ -35,7 +30,7 @@ std::vector<Dmy> EveryDay() {
 // now and then falling back, jumping far ahead, or leaving the calendar at either end; each
 // split equals the calendar's own day, month and year (all 0 outside it).
 TEST(DateSplitter, SplitsEveryRunOfDatesAsTheCalendarCountsThem) {
-    const std::vector<Dmy> calendar = EveryDay();
+    const std::vector<CalendarDate> calendar = EveryDay();
     const auto last = static_cast<TDayNumber>(calendar.size()) - 1;
     std::mt19937 random(31);
     std::uniform_int_distribution<int> step(0, 70);
@@ -55,7 +50,8 @@ TEST(DateSplitter, SplitsEveryRunOfDatesAsTheCalendarCountsThem) {
             int month = -1;
             int year = -1;
             splitter.Split(date, day, month, year);
-            const Dmy expected = date >= 0 && date <= last ? calendar[date] : Dmy{};
+            const CalendarDate expected =
+                date >= 0 && date <= last ? calendar[date] : CalendarDate{};
             mismatches += day != expected.day || month != expected.month || year != expected.year;
             switch (jump(random)) {
                 case 0:
