@@ -42,5 +42,31 @@ TEST(PeriodLabel, APeriodWrittenOverALongerLabelEqualsOneWrittenAfresh) {
     EXPECT_EQ("Period " + reused + ".", "Period 7/12.");
 }
 
+// The label of a period and loan year as a schedule shows it: the period, a slash and the year
+// of at least two digits, eight characters at most.
+std::string ShownLabel(int period, int year) {
+    const std::string text =
+        std::to_string(period) + "/" + (year < 10 ? "0" : "") + std::to_string(year);
+    return text.substr(0, 8);
+}
+
+TEST(PeriodLabel, CountingUpGivesTheNextPeriodsLabelUntilItTakesAnotherDigit) {
+    for (const int year : {1, 9, 10, 99, 100, 250}) {
+        for (int period = 0; period < 32767; ++period) {
+            TPeriodLabel label;
+            label.SetPeriod(period, year);
+            ASSERT_EQ(label, ShownLabel(period, year));
+            const bool longer = std::to_string(period + 1).size() > std::to_string(period).size();
+            ASSERT_EQ(label.CountUpPeriod(), !longer) << period << "/" << year;
+            ASSERT_EQ(label, longer ? ShownLabel(period, year) : ShownLabel(period + 1, year))
+                << period << "/" << year;
+        }
+    }
+    TPeriodLabel origin;
+    origin = "Init/1";
+    EXPECT_FALSE(origin.CountUpPeriod());
+    EXPECT_EQ(origin, "Init/1");
+}
+
 }  // namespace
 }  // namespace qv
