@@ -15,6 +15,7 @@
 #include "core/base/today.h"
 #include "core/finance/day_number.h"
 #include "support/choose_file.h"
+#include "support/loan_entry.h"
 #include "support/window_test_main.h"
 
 using namespace qv;
@@ -29,18 +30,10 @@ TDayNumber D(int year, int month, int day) {
     return DMYToDate(day, month, year);
 }
 
-// A loan originated on 1 January 2026 whose payment is the unknown.
+// A loan originated on 1 January 2026 and first paying on `first`, its payment solved.
 void Loan(TbufFlexAmort& b, double amount, double rate, int periods, int pyr, int cmp,
           TDayNumber first) {
-    b.SetInput(B::kPV, amount);
-    b.SetInput(B::kRate, rate);
-    b.SetInput(B::kNumPmts, periods);
-    b.SetInput(B::kPmt, 0);
-    b.SetInput(B::kPYR, pyr);
-    b.SetInput(B::kCmpPYR, cmp);
-    b.SetInput(B::kOrgDate, D(2026, 1, 1));
-    b.SetInput(B::kFirstPmtDate, first);
-    b.Calculate();
+    test::CalculateLoan(b, amount, rate, periods, pyr, cmp, D(2026, 1, 1), first);
 }
 
 // 100,000 at 6 % paid monthly over 30 years from 1 February 2026.

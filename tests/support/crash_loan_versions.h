@@ -5,7 +5,7 @@
 
 #include "core/amortization/flex_amort_buffer.h"
 #include "core/finance/day_number.h"
-#include "support/monthly_loan.h"
+#include "support/loan_entry.h"
 
 // The two versions of a loan that the crash tests' saving program writes in turn, told apart
 // by the amount, the row count and every row's balance.

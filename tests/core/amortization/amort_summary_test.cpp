@@ -14,6 +14,7 @@
 #include "core/schedule/schedule_errors.h"
 #include "core/settings/program_settings.h"
 #include "core/settings/settings_store.h"
+#include "support/loan_entry.h"
 
 namespace qv {
 namespace {
@@ -29,20 +30,10 @@ double Cents(double x) {
     return std::round(x * 100.0) / 100.0;
 }
 
-// A loan of `amount` at `rate` over `periods` payments of the payment period and compounding
-// indexes given, originated on 1 January 2026 and first paying on `first`; the payment is the
-// unknown.
+// A loan originated on 1 January 2026 and first paying on `first`, its payment solved.
 void Loan(TbufFlexAmort& b, double amount, double rate, int periods, int pyr, int cmp,
           TDayNumber first) {
-    b.SetInput(B::kPV, amount);
-    b.SetInput(B::kRate, rate);
-    b.SetInput(B::kNumPmts, periods);
-    b.SetInput(B::kPmt, 0);
-    b.SetInput(B::kPYR, pyr);
-    b.SetInput(B::kCmpPYR, cmp);
-    b.SetInput(B::kOrgDate, D(2026, 1, 1));
-    b.SetInput(B::kFirstPmtDate, first);
-    b.Calculate();
+    test::CalculateLoan(b, amount, rate, periods, pyr, cmp, D(2026, 1, 1), first);
 }
 
 // 100,000 at 6 % monthly over 30 years.

@@ -19,7 +19,7 @@
 #include "core/schedule/schedule_adjustments.h"
 #include "core/schedule/schedule_errors.h"
 #include "core/settings/program_settings.h"
-#include "support/monthly_loan.h"
+#include "support/loan_entry.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/finance/day_number.h"
 #include "core/loandb/amort_data_module.h"
 #include "core/loandb/sqlite_connection.h"
-#include "support/monthly_loan.h"
+#include "support/loan_entry.h"
 #include "support/scratch_folder.h"
 
 // Scratch database folders, a calculated loan to save and a look at the file apart from the
